@@ -1,0 +1,90 @@
+#include "core/Core.Clock.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QMutex>
+#include <QtCore/QThread>
+
+namespace CoreClock {
+
+struct TState
+{
+  QMutex Mutex;
+  bool IsFake = false;
+  QDateTime FakeNow;     // local
+  qint64 FakeElapsed = 0;
+  QElapsedTimer Real;
+  TState() { Real.start(); }
+};
+
+TState& State()
+{
+  static TState state;
+  return state;
+}
+
+}  // namespace CoreClock
+
+QDateTime TClock::Now()
+{
+  auto& s = CoreClock::State();
+  QMutexLocker lock(&s.Mutex);
+  return s.IsFake ? s.FakeNow : QDateTime::currentDateTime();
+}
+
+QDateTime TClock::NowUtc()
+{
+  return Now().toUTC();
+}
+
+qint64 TClock::ElapsedMs()
+{
+  auto& s = CoreClock::State();
+  QMutexLocker lock(&s.Mutex);
+  return s.IsFake ? s.FakeElapsed : s.Real.elapsed();
+}
+
+void TClock::Sleep(qint64 AMs)
+{
+  if (AMs < 0) AMs = 0;
+  {
+    auto& s = CoreClock::State();
+    QMutexLocker lock(&s.Mutex);
+    if (s.IsFake) {
+      s.FakeNow = s.FakeNow.addMSecs(AMs);
+      s.FakeElapsed += AMs;
+      return;
+    }
+  }
+  QThread::msleep(static_cast<unsigned long>(AMs));
+}
+
+void TClock::SetFake(const QDateTime& ALocalNow)
+{
+  auto& s = CoreClock::State();
+  QMutexLocker lock(&s.Mutex);
+  s.IsFake = true;
+  s.FakeNow = ALocalNow.toLocalTime();
+}
+
+void TClock::Advance(qint64 AMs)
+{
+  auto& s = CoreClock::State();
+  QMutexLocker lock(&s.Mutex);
+  if (!s.IsFake) return;
+  s.FakeNow = s.FakeNow.addMSecs(AMs);
+  s.FakeElapsed += AMs;
+}
+
+void TClock::UseReal()
+{
+  auto& s = CoreClock::State();
+  QMutexLocker lock(&s.Mutex);
+  s.IsFake = false;
+}
+
+bool TClock::IsFake()
+{
+  auto& s = CoreClock::State();
+  QMutexLocker lock(&s.Mutex);
+  return s.IsFake;
+}

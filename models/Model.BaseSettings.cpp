@@ -1,0 +1,11 @@
+#include "models/Model.BaseSettings.h"
+
+QJsonObject TBaseSettings::AsJSON() const
+{
+  TDataLock lock(this);
+  return QJsonObject();
+}
+
+void TBaseSettings::SetAsJSON(const QJsonObject&)
+{
+}

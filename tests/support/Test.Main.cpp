@@ -1,0 +1,25 @@
+// Entry of every test executable: a Qt application object, headless, then GoogleTest.
+#include <gtest/gtest.h>
+#ifdef ERP_TESTS_UI
+#include <QtWidgets/QApplication>
+#else
+#include <QtCore/QCoreApplication>
+#endif
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+
+int main(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Keep the tests' log and settings files out of the build tree and the user's home.
+  QTemporaryDir scratch;
+  if (qEnvironmentVariableIsEmpty("BRUVEX_LOG_DIR")) qputenv("BRUVEX_LOG_DIR", QDir(scratch.path()).filePath("Log").toUtf8());
+  if (qEnvironmentVariableIsEmpty("BRUVEX_CONFIG_DIR")) qputenv("BRUVEX_CONFIG_DIR", QDir(scratch.path()).filePath("config").toUtf8());
+#ifdef ERP_TESTS_UI
+  QApplication app(argc, argv);
+#else
+  QCoreApplication app(argc, argv);
+#endif
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

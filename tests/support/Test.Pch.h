@@ -1,0 +1,4 @@
+// Precompiled headers of the test executables.
+#pragma once
+#include "core/Core.Pch.h"
+#include <gtest/gtest.h>
