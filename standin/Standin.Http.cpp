@@ -58,6 +58,27 @@ void Response::fail(int code, const std::string& error)
 }
 
 namespace {
+struct HttpTooDeep {};
+}  // namespace
+
+std::optional<nlohmann::json> parseJsonLimited(std::string_view text, int maxDepth)
+{
+    try {
+        auto value = nlohmann::json::parse(
+            text.begin(), text.end(),
+            [maxDepth](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+                if (depth > maxDepth) throw HttpTooDeep{};
+                return true;
+            },
+            false);
+        if (value.is_discarded()) return std::nullopt;
+        return value;
+    } catch (const HttpTooDeep&) {
+        return std::nullopt;
+    }
+}
+
+namespace {
 int httpHexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -205,7 +226,7 @@ std::string utcNowText()
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     gmtime_r(&now, &tm);
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1,
                   tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;

@@ -51,6 +51,9 @@ struct Response {
     void fail(int code, const std::string& error = {});
 };
 
+// JSON text parsed with a nesting limit; nullopt for malformed or too deeply nested text.
+std::optional<nlohmann::json> parseJsonLimited(std::string_view text, int maxDepth = 64);
+
 // Percent-decoding of one query component; "+" reads as a blank.
 std::string percentDecode(std::string_view text, bool plusAsSpace);
 // Query items of "a=1&b=2" in order; names and values decoded.

@@ -1,0 +1,24 @@
+// The few services of the operating system the core needs: where the program and the user's
+// files live, a private temporary folder, and handing a document or address to the desktop.
+// Qt Core only; the user-interface layer installs its own document opener at start-up.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <functional>
+
+// The folder of the running program (no trailing separator).
+QString ProgramFolder();
+// The folder "Bruvex" in the per-user configuration location; the environment variable
+// BRUVEX_CONFIG_DIR names another folder. The folder is not created here.
+QString UserConfigFolder();
+// A folder only the user can use (mode 0700) under the system temporary folder, created on
+// first use without following links; a path that is a link, not a folder, or owned by someone
+// else is never used. Raises EInOutError when no such folder can be had.
+QString PrivateTempFolder();
+
+// Hands a checked URL (http, https or a local file) to the desktop. The default starts
+// "xdg-open" detached; an empty function restores the default.
+using TDocumentOpener = std::function<bool(const QUrl&)>;
+void SetDocumentOpener(TDocumentOpener AOpener);
+bool OpenUrlExternally(const QUrl& AUrl);

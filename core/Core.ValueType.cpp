@@ -1,0 +1,6 @@
+#include "core/Core.ValueType.h"
+
+void RaiseNullException()
+{
+  throw ENullException(QStringLiteral("Null value"));
+}

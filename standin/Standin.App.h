@@ -1,0 +1,62 @@
+// The stand-in's shared state: options, storage, route table and test hooks.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Standin.Faults.h"
+#include "Standin.Router.h"
+#include "Standin.Storage.h"
+
+namespace standin {
+
+struct Options {
+    int port = 0;
+    std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> seedFile;
+    std::optional<std::filesystem::path> filesDir;
+    std::int64_t tokenGraceMs = 5000;
+    std::size_t maxBodyBytes = 32u * 1024u * 1024u;
+    int threads = 8;
+};
+
+struct App;
+
+// A write on a generic collection, as the collection's hooks see it.
+struct WriteContext {
+    App& app;
+    const Session& session;
+    const std::string& collection;
+    std::optional<std::int64_t> id;  // empty for a create
+    nlohmann::json& entity;          // the fields the client sent, to be stored
+    nlohmann::json state;            // free for the hooks
+};
+
+// Per-collection additions to the generic routes.
+struct CollectionRules {
+    std::string rightKey;  // role right that a write needs; empty: the collection's last segment
+    // Before the write, without the store lock: 0 to go on, else the HTTP status to answer.
+    std::function<int(WriteContext&)> before;
+    // After the write, under the store lock, with the stored entity.
+    std::function<void(WriteContext&, const nlohmann::json& stored)> after;
+};
+
+struct App {
+    explicit App(Options opts) : options(std::move(opts)), store(options.dataDir) {}
+
+    Options options;
+    Store store;
+    Router router;
+    RequestLog log;
+    FaultBook faults;
+    Outbox outbox;
+    std::map<std::string, CollectionRules> rules;
+};
+
+}  // namespace standin

@@ -1,0 +1,390 @@
+#include "Standin.Resources.h"
+
+#include <algorithm>
+
+#include "Standin.Query.h"
+
+namespace standin {
+
+int checkTenantItems(const Request& request, const Session& session)
+{
+    for (const auto& [name, value] : request.query) {
+        if (!isTenantItem(name) || value.empty()) continue;
+        const auto id = parseId(value);
+        if (!id || *id != session.tenant) return 403;
+    }
+    return 0;
+}
+
+std::string rightKeyOf(const App& app, const std::string& collection)
+{
+    auto it = app.rules.find(collection);
+    if (it != app.rules.end() && !it->second.rightKey.empty()) return it->second.rightKey;
+    const auto slash = collection.rfind('/');
+    return slash == std::string::npos ? collection : collection.substr(slash + 1);
+}
+
+bool mayWrite(App& app, const Session& session, const std::string& collection)
+{
+    const nlohmann::json* user = app.store.get(session.tenant, "users", session.userId);
+    if (!user || !user->is_object()) return false;
+    if (user->value("super_admin", false) == true) return true;
+    auto roleId = user->find("role_id");
+    if (roleId == user->end() || !roleId->is_number_integer()) return false;
+    const nlohmann::json* role = app.store.get(session.tenant, "roles", roleId->get<std::int64_t>());
+    if (!role || !role->is_object()) return false;
+    if (role->value("is_admin", false) == true) return true;
+    const std::string key = asciiLower(rightKeyOf(app, collection));
+    auto screen = role->find("screen");
+    if (screen == role->end() || !screen->is_object()) return false;
+    auto accesses = screen->find("accesses");
+    if (accesses == screen->end() || !accesses->is_array()) return false;
+    for (const auto& a : *accesses) {
+        if (!a.is_object()) continue;
+        auto name = a.find("name");
+        if (name != a.end() && name->is_string() && asciiLower(name->get<std::string>()) == key)
+            return a.value("standart", false) == true;
+    }
+    return false;
+}
+
+namespace {
+
+struct Target {
+    std::string collection;
+    std::optional<std::int64_t> id;
+};
+
+// "/things/12", "/things?id=12" and "/things" (and deeper collection paths such as "/a/b/12").
+bool resourcesTarget(const Request& req, Response& res, Target& out)
+{
+    auto parts = Router::split(req.path);
+    if (parts.empty()) {
+        res.fail(404);
+        return false;
+    }
+    if (parts.size() > 1) {
+        if (const auto id = parseId(parts.back())) {
+            out.id = id;
+            parts.pop_back();
+        }
+    }
+    for (const auto& p : parts)
+        if (!isIdentifier(p)) {
+            res.fail(404);
+            return false;
+        }
+    out.collection.clear();
+    for (const auto& p : parts) out.collection += (out.collection.empty() ? "" : "/") + p;
+    if (!out.id && req.hasQuery("id")) {
+        const auto id = parseId(req.queryValue("id"));
+        if (!id) {
+            // Never act on a whole collection because an id is missing.
+            res.fail(400, "id must be a decimal number");
+            return false;
+        }
+        out.id = id;
+    }
+    return true;
+}
+
+bool resourcesReserved(const std::string& name)
+{
+    static const char* names[] = {"locale",      "response_schema", "id",      "page", "count", "skip_pagination",
+                                  "order_by",    "sort_direction"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return isTenantItem(name) || name.rfind("filter_", 0) == 0;
+}
+
+// The entity of a write: the value of the body's one root key, or the query items of a bodiless call.
+bool resourcesEntity(const Request& req, Response& res, nlohmann::json& out)
+{
+    const bool blank = req.body.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (blank) {
+        out = nlohmann::json::object();
+        for (const auto& [name, value] : req.query) {
+            if (resourcesReserved(name) || !isIdentifier(name)) continue;
+            const bool idLike = name == "id" || (name.size() > 3 && name.compare(name.size() - 3, 3, "_id") == 0);
+            const auto id = idLike ? parseId(value) : std::nullopt;
+            if (id) out[name] = *id;
+            else out[name] = value;
+        }
+        return true;
+    }
+    const auto parsed = parseJsonLimited(req.body);
+    if (!parsed) {
+        res.fail(400, "malformed JSON");
+        return false;
+    }
+    const nlohmann::json& json = *parsed;
+    if (!json.is_object() || json.size() != 1 || !json.begin()->is_object()) {
+        res.fail(400, "the body must be one root key holding the entity");
+        return false;
+    }
+    out = *json.begin();
+    return true;
+}
+
+// The tenant named in a written entity must be the session's; it is then stored as such.
+bool resourcesStampTenant(const Session& s, nlohmann::json& entity, Response& res)
+{
+    auto it = entity.find("client_system_id");
+    if (it != entity.end() && !it->is_null()) {
+        if (!it->is_number_integer() || it->get<std::int64_t>() != s.tenant) {
+            res.fail(403);
+            return false;
+        }
+    }
+    entity["client_system_id"] = s.tenant;
+    return true;
+}
+
+nlohmann::json resourcesAnswer(const nlohmann::json& doc, const std::optional<nlohmann::json>& schema)
+{
+    return schema ? project(doc, *schema) : doc;
+}
+
+void resourcesList(App& app, Request& req, Response& res, const std::string& collection)
+{
+    ListQuery query;
+    if (auto error = parseListQuery(req, query)) {
+        res.fail(error->status, error->text);
+        return;
+    }
+    // The page is written straight into the answer: no copies of the stored documents.
+    std::string body = "{\"success\":true,\"data\":[";
+    ListPage page;
+    {
+        auto lock = app.store.lock();
+        Bucket& bucket = app.store.bucket(req.session->tenant, collection);
+        page = runList(bucket, query);
+        for (std::size_t i = 0; i < page.items.size(); ++i) {
+            if (i > 0) body += ',';
+            if (query.schema)
+                body += project(*page.items[i], *query.schema).dump(-1, ' ', false,
+                                                                    nlohmann::json::error_handler_t::replace);
+            else
+                body += bucket.texts[page.indices[i]];
+        }
+    }
+    body += "]}";
+    res.setHeader("Total-Count", std::to_string(page.total));
+    res.setHeader("Total-Pages", std::to_string(page.pages));
+    res.setHeader("Current-Page", std::to_string(page.page));
+    res.status = 200;
+    res.contentType = "application/json";
+    res.body = std::move(body);
+}
+
+void resourcesGet(App& app, Request& req, Response& res)
+{
+    Target t;
+    if (!resourcesTarget(req, res, t)) return;
+    if (!t.id) {
+        resourcesList(app, req, res, t.collection);
+        return;
+    }
+    std::optional<nlohmann::json> schema;
+    if (auto error = parseSchema(req, schema)) {
+        res.fail(error->status, error->text);
+        return;
+    }
+    auto lock = app.store.lock();
+    const nlohmann::json* doc = app.store.get(req.session->tenant, t.collection, *t.id);
+    if (!doc) {
+        res.fail(404);
+        return;
+    }
+    res.ok(resourcesAnswer(*doc, schema));
+}
+
+void resourcesWrite(App& app, Request& req, Response& res, bool create)
+{
+    Target t;
+    if (!resourcesTarget(req, res, t)) return;
+    if (create && t.id) {
+        res.fail(405, "POST goes to the collection");
+        return;
+    }
+    if (!create && !t.id) {
+        res.fail(400, "an id is required");
+        return;
+    }
+    std::optional<nlohmann::json> schema;
+    if (auto error = parseSchema(req, schema)) {
+        res.fail(error->status, error->text);
+        return;
+    }
+    nlohmann::json entity;
+    if (!resourcesEntity(req, res, entity)) return;
+    const Session& s = *req.session;
+    {
+        auto lock = app.store.lock();
+        if (!mayWrite(app, s, t.collection)) {
+            res.fail(403);
+            return;
+        }
+        if (!create && !app.store.get(s.tenant, t.collection, *t.id)) {
+            res.fail(404);
+            return;
+        }
+    }
+    if (!resourcesStampTenant(s, entity, res)) return;
+    entity.erase("id");
+    const CollectionRules* rules = nullptr;
+    if (auto it = app.rules.find(t.collection); it != app.rules.end()) rules = &it->second;
+    WriteContext ctx{app, s, t.collection, t.id, entity, nlohmann::json::object()};
+    if (rules && rules->before) {
+        if (const int status = rules->before(ctx); status != 0) {
+            res.fail(status);
+            return;
+        }
+    }
+    auto lock = app.store.lock();
+    nlohmann::json stored;
+    if (create) {
+        if (!entity.contains("created_at")) entity["created_at"] = utcNowText();
+        stored = app.store.create(s.tenant, t.collection, entity);
+    } else {
+        auto updated = app.store.update(s.tenant, t.collection, *t.id, entity);
+        if (!updated) {
+            res.fail(404);
+            return;
+        }
+        stored = std::move(*updated);
+    }
+    if (rules && rules->after) rules->after(ctx, stored);
+    res.ok(resourcesAnswer(stored, schema));
+}
+
+void resourcesDelete(App& app, Request& req, Response& res)
+{
+    Target t;
+    if (!resourcesTarget(req, res, t)) return;
+    if (!t.id) {
+        res.fail(400, "an id is required");
+        return;
+    }
+    auto lock = app.store.lock();
+    if (!mayWrite(app, *req.session, t.collection)) {
+        res.fail(403);
+        return;
+    }
+    if (t.collection == "users" && *t.id == req.session->userId) {
+        res.fail(403, "the signed-in account cannot delete itself");
+        return;
+    }
+    if (!app.store.remove(req.session->tenant, t.collection, *t.id)) {
+        res.fail(404);
+        return;
+    }
+    res.ok({{"id", *t.id}});
+}
+
+// Tenants: a user sees the tenants of their own accounts and changes only the session's one.
+void clientSystemsList(App& app, Request& req, Response& res)
+{
+    ListQuery query;
+    if (auto error = parseListQuery(req, query)) {
+        res.fail(error->status, error->text);
+        return;
+    }
+    nlohmann::json data = nlohmann::json::array();
+    ListPage page;
+    {
+        auto lock = app.store.lock();
+        Bucket visible;
+        for (const std::int64_t t : app.store.tenantsOfLogin(req.session->loginId))
+            if (const nlohmann::json* doc = app.store.get(t, "client_systems", t)) {
+                visible.ids.push_back(t);
+                visible.docs.push_back(*doc);
+            }
+        page = runList(visible, query);
+        for (const nlohmann::json* doc : page.items) data.push_back(resourcesAnswer(*doc, query.schema));
+    }
+    res.setHeader("Total-Count", std::to_string(page.total));
+    res.setHeader("Total-Pages", std::to_string(page.pages));
+    res.setHeader("Current-Page", std::to_string(page.page));
+    res.ok(data);
+}
+
+void clientSystemsGet(App& app, Request& req, Response& res)
+{
+    const auto id = parseId(req.params.empty() ? req.queryValue("id") : req.params[0]);
+    if (!id) {
+        if (req.params.empty() && !req.hasQuery("id")) return clientSystemsList(app, req, res);
+        res.fail(400, "id must be a decimal number");
+        return;
+    }
+    std::optional<nlohmann::json> schema;
+    if (auto error = parseSchema(req, schema)) {
+        res.fail(error->status, error->text);
+        return;
+    }
+    auto lock = app.store.lock();
+    const auto tenants = app.store.tenantsOfLogin(req.session->loginId);
+    if (std::find(tenants.begin(), tenants.end(), *id) == tenants.end()) {
+        res.fail(403);
+        return;
+    }
+    const nlohmann::json* doc = app.store.get(*id, "client_systems", *id);
+    if (!doc) {
+        res.fail(404);
+        return;
+    }
+    res.ok(resourcesAnswer(*doc, schema));
+}
+
+void clientSystemsPut(App& app, Request& req, Response& res)
+{
+    const auto id = parseId(req.params.empty() ? req.queryValue("id") : req.params[0]);
+    if (!id) {
+        res.fail(400, "an id is required");
+        return;
+    }
+    nlohmann::json entity;
+    if (!resourcesEntity(req, res, entity)) return;
+    auto lock = app.store.lock();
+    if (*id != req.session->tenant || !mayWrite(app, *req.session, "client_systems")) {
+        res.fail(403);
+        return;
+    }
+    entity.erase("id");
+    entity.erase("client_system_id");
+    auto updated = app.store.update(*id, "client_systems", *id, entity);
+    if (!updated) {
+        res.fail(404);
+        return;
+    }
+    res.ok(*updated);
+}
+
+}  // namespace
+
+void registerResourceRoutes(App& app)
+{
+    app.router.add("GET", "/client_systems", Access::Session,
+                   [&app](Request& q, Response& r) { clientSystemsGet(app, q, r); });
+    app.router.add("GET", "/client_systems/:id", Access::Session,
+                   [&app](Request& q, Response& r) { clientSystemsGet(app, q, r); });
+    app.router.add("PUT", "/client_systems/:id", Access::Session,
+                   [&app](Request& q, Response& r) { clientSystemsPut(app, q, r); });
+    app.router.add("PUT", "/client_systems", Access::Session,
+                   [&app](Request& q, Response& r) { clientSystemsPut(app, q, r); });
+    const auto refuse = [](Request&, Response& r) { r.fail(403); };
+    app.router.add("POST", "/client_systems", Access::Session, refuse);
+    app.router.add("DELETE", "/client_systems", Access::Session, refuse);
+    app.router.add("DELETE", "/client_systems/:id", Access::Session, refuse);
+
+    app.router.add("GET", "/**", Access::Session, [&app](Request& q, Response& r) { resourcesGet(app, q, r); });
+    app.router.add("POST", "/**", Access::Session,
+                   [&app](Request& q, Response& r) { resourcesWrite(app, q, r, true); });
+    app.router.add("PUT", "/**", Access::Session,
+                   [&app](Request& q, Response& r) { resourcesWrite(app, q, r, false); });
+    app.router.add("PATCH", "/**", Access::Session,
+                   [&app](Request& q, Response& r) { resourcesWrite(app, q, r, false); });
+    app.router.add("DELETE", "/**", Access::Session, [&app](Request& q, Response& r) { resourcesDelete(app, q, r); });
+}
+
+}  // namespace standin

@@ -1,0 +1,98 @@
+// Test support: starts erp-standin as a child process and talks to it over real HTTP (libcurl).
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace standintest {
+
+struct HttpAnswer {
+    long status = 0;               // 0: no answer (transport failure)
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string body;
+    std::string header(const std::string& name) const;
+    nlohmann::json json() const;   // discarded value when the body is no JSON
+};
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One HTTP request; the URL goes out as given (no normalisation of "..").
+HttpAnswer httpRequest(const std::string& method, const std::string& url, const std::string& body = {},
+                       const Headers& headers = {}, long timeoutMs = 10000);
+
+// A temporary folder removed with its content at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+struct StandinOptions {
+    std::optional<std::filesystem::path> seed;   // the demo seed when not set and useDemoSeed
+    bool useDemoSeed = true;
+    std::optional<std::filesystem::path> files;
+    int graceMs = 200;
+    std::optional<long> maxBodyBytes;
+};
+
+class Standin {
+public:
+    explicit Standin(StandinOptions options = {});
+    ~Standin();
+    Standin(const Standin&) = delete;
+    Standin& operator=(const Standin&) = delete;
+
+    void start();
+    void stop();
+    std::string url(const std::string& path) const { return m_base + path; }
+    int port() const { return m_port; }
+    const std::filesystem::path& dataDir() const { return m_data.path(); }
+
+private:
+    StandinOptions m_options;
+    TempDir m_data;
+    pid_t m_pid = -1;
+    int m_port = 0;
+    std::string m_base;
+};
+
+// A client that keeps the session triple as the real one does: every answer's headers replace it.
+class ApiSession {
+public:
+    explicit ApiSession(const Standin& server) : m_server(&server) {}
+
+    HttpAnswer signIn(const std::string& email, const std::string& password);
+    HttpAnswer signInByPhone(const std::string& phone, const std::string& password);
+    HttpAnswer get(const std::string& pathAndQuery);
+    HttpAnswer post(const std::string& pathAndQuery, const nlohmann::json& body);
+    HttpAnswer put(const std::string& pathAndQuery, const nlohmann::json& body);
+    HttpAnswer del(const std::string& pathAndQuery);
+    HttpAnswer send(const std::string& method, const std::string& pathAndQuery, const std::string& body,
+                    const std::string& contentType);
+
+    std::string token, client, uid;
+
+private:
+    void take(const HttpAnswer& answer);
+    const Standin* m_server;
+};
+
+// "a b&c" -> "a%20b%26c"
+std::string encode(const std::string& value);
+
+}  // namespace standintest
