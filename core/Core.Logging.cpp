@@ -89,8 +89,13 @@ void Put(const QString& AMessage, const QString* AValue, TLogLevel ALevel)
       line += *AValue;
     }
     line += QStringLiteral("\r\n");
-    const QString path = TLogger::LogPath();
-    const QString file = QDir(path).filePath(TLogger::FileNameFor(now));
+    QString path;
+    QString file;
+    {
+      QMutexLocker lock(&s.Mutex);
+      path = TLogger::LogPath();
+      file = QDir(path).filePath(TLogger::FileNameFor(now));
+    }
     QDir().mkpath(path);
     QMutexLocker lock(&s.Mutex);
     QFile out(file);
@@ -115,6 +120,12 @@ void TLogger::Send(const QString& AMessage, TLogLevel ALogLevel)
 void TLogger::Send(const QString& AMessage, const QString& AValue, TLogLevel ALogLevel)
 {
   CoreLogging::Put(AMessage, &AValue, ALogLevel);
+}
+
+void TLogger::Send(const QString& AMessage, int AValue, TLogLevel ALogLevel)
+{
+  const QString value = QString::number(AValue);
+  CoreLogging::Put(AMessage, &value, ALogLevel);
 }
 
 void TLogger::Send(const QString& AMessage, qint64 AValue, TLogLevel ALogLevel)
@@ -208,6 +219,13 @@ QString TLogger::LogPath()
   QMutexLocker lock(&s.Mutex);
   if (s.LogPath.isEmpty()) s.LogPath = CoreLogging::FindLogPath();
   return s.LogPath;
+}
+
+void TLogger::SetLogPath(const QString& AValue)
+{
+  auto& s = CoreLogging::State();
+  QMutexLocker lock(&s.Mutex);
+  s.LogPath = AValue;
 }
 
 QString TLogger::FileNameFormat()

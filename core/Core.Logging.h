@@ -26,6 +26,7 @@ class TLogger
 
   static void Send(const QString& AMessage, TLogLevel ALogLevel);
   static void Send(const QString& AMessage, const QString& AValue, TLogLevel ALogLevel);
+  static void Send(const QString& AMessage, int AValue, TLogLevel ALogLevel);
   static void Send(const QString& AMessage, qint64 AValue, TLogLevel ALogLevel);
   static void Send(const QString& AMessage, double AValue, TLogLevel ALogLevel);
 
@@ -46,6 +47,8 @@ class TLogger
   // The folder "Log" beside the program when it can be written, else in the per-user data
   // folder; the environment variable BRUVEX_LOG_DIR names another folder.
   static QString LogPath();
+  // For tests: another log folder; the empty text finds the folder again on next use.
+  static void SetLogPath(const QString& AValue);
   static QString FileNameFormat();
   // The file a message of that local date-time goes to.
   static QString FileNameFor(const QDateTime& ALocal);

@@ -2,6 +2,7 @@
 
 int TBaseList::Assign(const TData* ASource)
 {
+  if (ASource == this) return 0;
   TDataLock lock(this);
   if (!lock) return -1;
   int result = TRemoteData::Assign(ASource);

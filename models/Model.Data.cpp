@@ -44,12 +44,13 @@ void TData::Clear()
 
 int TData::Assign(const TData* ASource)
 {
+  if (ASource == this) return 0;  // a copy of itself is itself
   try {
     TDataAssignLock lock(this);
     Clear();
     if (!ASource) return 0;
-    const TDataState state = ASource->State();
-    FState = state;
+    TDataAssignLock source(ASource);
+    FState = ASource->FState;
     return 0;
   } catch (...) {
     const TExceptionInfo e = CurrentExceptionInfo();

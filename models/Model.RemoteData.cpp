@@ -4,6 +4,7 @@
 
 int TRemoteData::Assign(const TData* ASource)
 {
+  if (ASource == this) return 0;
   TDataLock lock(this);
   if (!lock) return -1;
   int result = TData::Assign(ASource);

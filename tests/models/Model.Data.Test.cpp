@@ -126,3 +126,41 @@ TEST(ModelData, BaseSettingsGivesEmptyObject)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ModelData, AssignToItselfKeepsTheData)
+{
+  TBaseList list;
+  list.SetRemoteError(QStringLiteral("404"));
+  list.SetTotalPages(2);
+  EXPECT_EQ(list.Assign(&list), 0);
+  EXPECT_EQ(list.RemoteError(), QStringLiteral("404"));
+  EXPECT_EQ(list.TotalPages(), 2);
+}
+
+TEST(ModelData, AssignFailsWhenTheSourceStaysLocked)
+{
+  const int previous = TData::LockLimitMs();
+  TData::SetLockLimitMs(30);
+  TData source;
+  source.SetState(TDataState::Success);
+  std::atomic<bool> locked{false}, release{false};
+  QThread* holder = QThread::create([&] {
+    source.Lock();
+    locked = true;
+    while (!release) QThread::msleep(1);
+    source.UnLock();
+  });
+  holder->start();
+  while (!locked) QThread::msleep(1);
+  TData target;
+  EXPECT_EQ(target.Assign(&source), -1);
+  release = true;
+  holder->wait();
+  delete holder;
+  TData::SetLockLimitMs(previous);
+  EXPECT_EQ(target.State(), TDataState::Idle);
+}
+
+}  // namespace
