@@ -1,0 +1,165 @@
+#include "controllers/Controller.Broker.Legacy.h"
+
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Logging.h"
+
+namespace ControllerBrokerLegacy {
+
+// The members whose entities exist. Each entity's unit adds its slots here as it lands.
+std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
+{
+  switch (AMember) {
+    default:
+      return nullptr;
+  }
+}
+
+std::atomic<TBrokerLegacyFactory> Factory{nullptr};
+
+}  // namespace ControllerBrokerLegacy
+
+std::unique_ptr<TRemoteData> CreateBrokerLegacyMember(TBrokerLegacyMember AMember)
+{
+  const TBrokerLegacyFactory factory = ControllerBrokerLegacy::Factory.load();
+  return factory ? factory(AMember) : ControllerBrokerLegacy::ProgramFactory(AMember);
+}
+
+void SetBrokerLegacyFactory(TBrokerLegacyFactory AFactory)
+{
+  ControllerBrokerLegacy::Factory.store(AFactory);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TBrokerLegacyTask::TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember)
+    : TBrokerHttpTask<>(AOwner, ALocale, QString()), FMember(AMember)
+{
+  CheckOwner(AOwner);
+  FMemberKey = MemberData();
+}
+
+TBrokerLegacyTask::TBrokerLegacyTask(const TBrokerLegacyTask& ASource)
+    : TBrokerHttpTask<>(ASource.Owner(), ASource.Locale(), ASource.UrlBase()),
+      FMember(ASource.FMember),
+      FMemberKey(ASource.FMemberKey)
+{
+}
+
+TRemoteData* TBrokerLegacyTask::MemberData() const noexcept
+{
+  try {
+    TBroker* broker = FindBroker();
+    return broker ? broker->LegacyMember(FMember) : nullptr;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void TBrokerLegacyTask::ReportStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError)
+{
+  // The member is fetched through the broker first and then locked alone.
+  TRemoteData* member = MemberData();
+  if (!member) return;
+  try {
+    TDataLock lock(member);
+    if (!lock) return;
+    member->SetState(AState);
+    member->SetRemoteState(ARemoteState);
+    member->SetRemoteError(ARemoteError);
+  } catch (...) {
+    LogCurrentException(QStringLiteral("[") + QString::fromLatin1(ClassName()) + QStringLiteral(".UpdateStates] exception: "));
+  }
+}
+
+void TBrokerLegacyTask::TaskDropped() noexcept
+{
+  try {
+    ReportStates(TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
+  } catch (...) {
+  }
+}
+
+const void* TBrokerLegacyTask::StatusKey() const noexcept
+{
+  return FMemberKey;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int TBrokerLegacyStatusId::Assign(const TData* ASource)
+{
+  try {
+    TDataAssignLock lock(this);
+    int result = TRemoteData::Assign(ASource);
+    if (result != 0) {
+      Clear();
+      return result;
+    }
+    if (const auto* source = dynamic_cast<const TBrokerLegacyStatusId*>(ASource)) FId = source->Id();
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    Clear();
+    LogException(QStringLiteral("[") + QString::fromLatin1(ClassName()) + QStringLiteral(".Assign] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+void TBrokerLegacyStatusId::Clear()
+{
+  TDataLock lock(this);
+  if (!lock) return;
+  TRemoteData::Clear();
+  FId = -1;
+}
+
+qint64 TBrokerLegacyStatusId::Id() const
+{
+  TDataLock lock(this);
+  return lock ? FId : -1;
+}
+
+void TBrokerLegacyStatusId::SetId(qint64 AValue)
+{
+  TDataLock lock(this);
+  if (lock) FId = AValue;
+}
+
+int TBrokerLegacyStatusCheck::Assign(const TData* ASource)
+{
+  try {
+    TDataAssignLock lock(this);
+    int result = TRemoteData::Assign(ASource);
+    if (result != 0) {
+      Clear();
+      return result;
+    }
+    if (const auto* source = dynamic_cast<const TBrokerLegacyStatusCheck*>(ASource)) FIsUsed = source->IsUsed();
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    Clear();
+    LogException(QStringLiteral("[") + QString::fromLatin1(ClassName()) + QStringLiteral(".Assign] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+void TBrokerLegacyStatusCheck::Clear()
+{
+  TDataLock lock(this);
+  if (!lock) return;
+  TRemoteData::Clear();
+  FIsUsed = false;
+}
+
+bool TBrokerLegacyStatusCheck::IsUsed() const
+{
+  TDataLock lock(this);
+  return lock && FIsUsed;
+}
+
+void TBrokerLegacyStatusCheck::SetIsUsed(bool AValue)
+{
+  TDataLock lock(this);
+  if (lock) FIsUsed = AValue;
+}

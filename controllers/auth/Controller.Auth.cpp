@@ -1,0 +1,304 @@
+#include "controllers/auth/Controller.Auth.h"
+
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+#include "models/Model.Auth.h"
+#include "models/Model.User.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+
+namespace ControllerAuth {
+
+// The user fields the sign-in needs; the full user reader comes with the users' own unit.
+void ReadUser(const QJsonValue& AValue, TUser& AUser)
+{
+  AUser.Clear();
+  if (!AValue.isObject()) return;
+  const QJsonObject o = AValue.toObject();
+  AUser.SetId(SafeJsonInteger(o.value(QStringLiteral("id")), qint64(-1)));
+  const qint64 clientSystemId = SafeJsonInteger(o.value(QStringLiteral("client_system_id")), qint64(-1));
+  AUser.SetBaseClientSystemId(clientSystemId);
+  AUser.SetClientSystemId(clientSystemId);
+  AUser.SetLocaleId(SafeJsonString(o.value(QStringLiteral("locale"))));
+  AUser.SetPhone(SafeJsonString(o.value(QStringLiteral("phone"))));
+  AUser.SetEmail(SafeJsonString(o.value(QStringLiteral("email"))));
+  AUser.SetRoleId(SafeJsonInteger(o.value(QStringLiteral("role_id")), qint64(-1)));
+  AUser.SetRole(RetrieveEntityTitle(o.value(QStringLiteral("role")), QStringLiteral("name")));
+  AUser.SetIsAdmin(SafeJsonBoolean(o.value(QStringLiteral("super_admin")), false));
+  AUser.SetLastName(SafeJsonString(o.value(QStringLiteral("surname"))));
+  AUser.SetFirstName(SafeJsonString(o.value(QStringLiteral("name"))));
+  AUser.SetMiddleName(SafeJsonString(o.value(QStringLiteral("patronymic"))));
+  AUser.SetPhotoUrl(SafeJsonString(o.value(QStringLiteral("avatar_url"))));
+  AUser.SetPreviewPhotoUrl(SafeJsonString(o.value(QStringLiteral("avatar_small_url"))));
+  AUser.SetPassword(QString());  // a user read from the service never carries a password
+}
+
+void ReadUsers(const QJsonValue& AValue, TUsers& AUsers)
+{
+  AUsers.Clear();
+  if (!AValue.isArray()) return;
+  for (const QJsonValue& item : AValue.toArray()) {
+    if (!item.isObject()) continue;
+    TUser user;
+    ReadUser(item, user);
+    AUsers.Add(&user);
+  }
+}
+
+// Trims blanks and control characters at both ends.
+QString TrimAnswer(const QString& AText)
+{
+  qsizetype begin = 0;
+  qsizetype end = AText.size();
+  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
+  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
+  return AText.mid(begin, end - begin);
+}
+
+bool ParseObject(const QString& AText, QJsonObject& AObject)
+{
+  const QJsonDocument document = QJsonDocument::fromJson(AText.toUtf8());
+  if (!document.isObject()) return false;
+  AObject = document.object();
+  return !AObject.isEmpty();
+}
+
+bool IsTrue(const QJsonValue& AValue)
+{
+  return SafeJsonString(AValue).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace ControllerAuth
+
+using namespace ControllerAuth;
+
+// =============================================================================================
+// TBrokerTaskAuth
+
+TBrokerTaskAuth::TBrokerTaskAuth(TObject* AOwner, const QString& ALocale, const QString& ALogin, const QString& APassword)
+    : TBrokerHttpTask<>(AOwner, ALocale, QString()), FLogin(ALogin), FPassword(APassword)
+{
+  CheckOwner(AOwner);
+}
+
+TBrokerTaskAuth::TBrokerTaskAuth(const TBrokerTaskAuth& ASource)
+    : TBrokerTaskAuth(ASource.Owner(), ASource.Locale(), ASource.FLogin, ASource.FPassword)
+{
+}
+
+std::unique_ptr<TBrokerTask> TBrokerTaskAuth::TaskClone() const
+{
+  return std::make_unique<TBrokerTaskAuth>(*this);
+}
+
+const void* TBrokerTaskAuth::StatusKey() const noexcept
+{
+  // Every sign-in reports into the broker's one Auth.
+  return &typeid(TBrokerTaskAuth);
+}
+
+void TBrokerTaskAuth::TaskDropped() noexcept
+{
+  UpdateStates(TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
+}
+
+QString TBrokerTaskAuth::BuildUrl() const
+{
+  return BaseUrlOrBroker() + (IsValidEmail(FLogin) ? QStringLiteral("/login/sign_in") : QStringLiteral("/auth/sign_in"));
+}
+
+void TBrokerTaskAuth::UpdateStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError) noexcept
+{
+  try {
+    TBroker* broker = FindOwner() ? FindBroker() : nullptr;
+    TAuth* auth = broker ? broker->Auth() : nullptr;
+    if (!auth) return;
+    TDataLock lock(auth);
+    if (!lock) return;
+    auth->SetState(AState);
+    auth->SetRemoteState(ARemoteState);
+    auth->SetRemoteError(ARemoteError);
+  } catch (...) {
+    LogCurrentException(QStringLiteral("[TBrokerTaskAuth.TaskExecute.UpdateStates] exception: "));
+  }
+}
+
+void TBrokerTaskAuth::TaskExecute()
+{
+  TRemoteDataState remote = TRemoteDataState::Waiting;
+  QString error;
+  SetTaskState(TBrokerTaskState::Executing);
+  UpdateStates(TDataState::Waiting, TRemoteDataState::Waiting, QString());
+  TBrokerHttpThread* owner = nullptr;
+  try {
+    owner = FindOwner();
+    if (!owner) throw ETaskAuthError(QStringLiteral("Owner thread not exists."));
+    TAuth auth;
+    auth.SetLogin(FLogin);
+    auth.SetPassword(FPassword);
+    const bool isEmail = IsValidEmail(FLogin);
+
+    // Credentials.
+    do {
+      try {
+        TBrokerFormFields fields;
+        fields.append(qMakePair(isEmail ? QStringLiteral("email") : QStringLiteral("phone"), FLogin));
+        fields.append(qMakePair(QStringLiteral("password"), FPassword));
+        int status = 0;
+        const QString answer = TrimAnswer(owner->Post(BuildUrl(), fields, true, true, QString(), status));
+        remote = TRemoteDataState::Answered;
+        QJsonObject object;
+        if (ParseObject(answer, object)) {
+          const QJsonValue success = object.value(QStringLiteral("success"));
+          if (!SafeJsonString(success).isEmpty()) {
+            remote = TRemoteDataState::Success;
+            error.clear();
+            if (IsTrue(success) && object.contains(QStringLiteral("data"))) {
+              const QJsonValue data = object.value(QStringLiteral("data"));
+              TUser user;
+              if (isEmail) {
+                ReadUser(data.toObject().value(QStringLiteral("selected_user")), user);
+                TUsers users;
+                ReadUsers(data.toObject().value(QStringLiteral("users")), users);
+                auth.SetRegistrations(&users);
+              } else {
+                ReadUser(data, user);
+              }
+              auth.SetUser(&user);
+              if (user.Id() >= 0) SetTaskState(TBrokerTaskState::Success);
+            }
+          } else {
+            error = QString::number(status);
+            if (status > 0) remote = TRemoteDataState::Success;
+            SetRetryCount(-1);
+          }
+        }
+        if (TaskState() != TBrokerTaskState::Success) throw ETaskAuthError(QStringLiteral("POST failed."));
+      } catch (...) {
+        SetRetryCount(RetryCount() - 1);
+      }
+    } while (RetryCount() >= 0 && TaskState() != TBrokerTaskState::Success);
+    if (TaskState() != TBrokerTaskState::Success) throw ETaskAuthError(QStringLiteral("Authorization failed."));
+
+    // The current user's client system.
+    SetTaskState(TBrokerTaskState::Executing);
+    try {
+      int status = 0;
+      const QString answer = TrimAnswer(owner->Get(BaseUrlOrBroker() + QStringLiteral("/current_user"), true, true,
+                                                   QString(), status));
+      remote = TRemoteDataState::Answered;
+      QJsonObject object;
+      if (ParseObject(answer, object)) {
+        if (IsTrue(object.value(QStringLiteral("success")))) {
+          remote = TRemoteDataState::Success;
+          error.clear();
+          if (object.contains(QStringLiteral("data"))) {
+            const QJsonValue clientSystem = object.value(QStringLiteral("data")).toObject().value(QStringLiteral("client_system"));
+            if (clientSystem.isObject())
+              auth.User()->SetTimePlanId(SafeJsonInteger(clientSystem.toObject().value(QStringLiteral("time_plan_id")), qint64(-1)));
+            ApplyAuthToBroker(owner, &auth);
+          }
+          SetTaskState(TBrokerTaskState::Success);
+        } else {
+          error = QString::number(status);
+          if (status > 0) remote = TRemoteDataState::Success;
+          SetRetryCount(-1);
+        }
+      }
+      if (TaskState() != TBrokerTaskState::Success) throw ETaskAuthError(QStringLiteral("GET failed."));
+    } catch (const ETaskAuthError&) {
+    } catch (...) {
+      LogCurrentException(QStringLiteral("[TBrokerTaskAuth.TaskExecute.1] exception: "));
+    }
+    if (TaskState() != TBrokerTaskState::Success) throw ETaskAuthError(QStringLiteral("Retrieve the entity failed."));
+  } catch (const ETaskAuthError&) {
+    SetTaskState(TBrokerTaskState::Failed);
+  } catch (...) {
+    SetTaskState(TBrokerTaskState::Failed);
+    LogCurrentException(QStringLiteral("[TBrokerTaskAuth.TaskExecute.2] exception: "));
+  }
+  if (TaskState() != TBrokerTaskState::Success) {
+    if (remote == TRemoteDataState::Waiting)
+      remote = TRemoteDataState::ConnectFailed;
+    else if (remote == TRemoteDataState::Answered)
+      remote = TRemoteDataState::ParseFailed;
+  }
+  try {
+    if (!owner) owner = FindOwner();
+    if (!owner) return;
+    if (TaskState() == TBrokerTaskState::Success) {
+      UpdateStates(TDataState::Success, remote, QString());
+    } else {
+      if (TBroker* broker = FindBroker()) broker->ChangeSessionAuth(QString(), QString(), QString());
+      UpdateStates(TDataState::Failed, remote, error);
+    }
+  } catch (...) {
+    LogCurrentException(QStringLiteral("[TBrokerTaskAuth.TaskExecute.3] exception: "));
+  }
+}
+
+void ApplyAuthToBroker(TObject* AThread, const TAuth* AAuth)
+{
+  auto* worker = dynamic_cast<TBrokerHttpThread*>(AThread);
+  if (!worker || !AAuth) return;
+  TBroker* broker = worker->Broker();
+  TAuth* auth = broker ? broker->Auth() : nullptr;
+  if (!auth) return;
+  {
+    TDataLock lock(auth);
+    if (!lock) return;
+    auth->Assign(AAuth);
+    auth->SetState(TDataState::Success);
+    auth->SetRemoteState(TRemoteDataState::Success);
+    auth->SetRemoteError(QString());
+  }
+  const TUser* user = AAuth->User();
+  broker->SetLocale(user->LocaleId());
+  const QString photo = user->PhotoUrl();
+  if (!photo.isEmpty()) broker->StartDownloadFile(photo);
+  const QString preview = user->PreviewPhotoUrl();
+  if (!preview.isEmpty()) broker->StartDownloadFile(preview);
+}
+
+// =============================================================================================
+// Account selection
+
+std::unique_ptr<TBrokerTask> TBrokerTaskAuthSelect::TaskClone() const
+{
+  return std::make_unique<TBrokerTaskAuthSelect>(*this);
+}
+
+QString TBrokerTaskAuthSelect::BuildUrl() const
+{
+  QString path = QStringLiteral("/login/select_user_account?#locale#&#id#");
+  path.replace(QStringLiteral("#id#"), QStringLiteral("selected_user_id=") + QString::number(Id()));
+  return BaseUrlOrBroker() + ExpandPath(path);
+}
+
+QString TBrokerTaskAuthSelect::FailText() const
+{
+  return QStringLiteral("Select auth failed.");
+}
+
+void StartAuthSelect(TBroker* ABroker, const TBrokerTaskStatusPtr<TRemoteData>& AStatus, qint64 AId)
+{
+  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
+  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
+  if (AId < 0) throw Exception(QStringLiteral("Empty user id"));
+  AStatus->Begin();
+  TBrokerLockGuard lock(ABroker->Critical());
+  if (!lock) {
+    BrokerDropStatus(AStatus.get(), AStatus->Generation());
+    return;
+  }
+  std::unique_ptr<TBrokerTask> task;
+  try {
+    task = std::make_unique<TBrokerTaskAuthSelect>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(), AStatus, AId);
+  } catch (...) {
+    BrokerDropStatus(AStatus.get(), AStatus->Generation());  // no worker: nothing will answer
+    throw;
+  }
+  ABroker->StartHttpTask(std::move(task), false, false);
+}
