@@ -1,5 +1,9 @@
 #include "core/Core.Common.h"
 
+#include <atomic>
+#include <ctime>
+#include <limits>
+
 #include "core/Core.Clock.h"
 #include "core/Core.Format.h"
 #include "core/Core.Platform.h"
@@ -39,7 +43,7 @@ bool IsAsciiDigit(QChar AChar)
 }
 
 // A whole decimal number with an optional leading sign; nothing else, no blanks.
-bool ParseInt64(const QString& AText, qint64& AResult)
+bool ParseInt64(QStringView AText, qint64& AResult)
 {
   qsizetype i = 0;
   bool negative = false;
@@ -64,7 +68,7 @@ bool ParseInt64(const QString& AText, qint64& AResult)
   return true;
 }
 
-bool ParseInt32(const QString& AText, int& AResult)
+bool ParseInt32(QStringView AText, int& AResult)
 {
   qint64 value = 0;
   if (!ParseInt64(AText, value) || value < INT_MIN || value > INT_MAX) return false;
@@ -73,10 +77,10 @@ bool ParseInt32(const QString& AText, int& AResult)
 }
 
 // The integer of a date or time text; raises the conversion error like the platform's.
-int StrToInt(const QString& AText)
+int StrToInt(QStringView AText)
 {
   int value = 0;
-  if (!ParseInt32(AText, value)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(AText));
+  if (!ParseInt32(AText, value)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(AText.toString()));
   return value;
 }
 
@@ -278,11 +282,23 @@ const QString& RussianMonthName(int AMonth)
 }
 
 // The date of a 10-character text: "yyyy-mm-dd", "yyyy.mm.dd" or "dd.mm.yyyy".
-TDateTime DateOfTenCharacters(const QString& AText)
+TDateTime DateOfTenCharacters(QStringView AText)
 {
   if (AText.at(4) == u'.' || AText.at(4) == u'-')
     return TDateTime::EncodeDate(StrToInt(AText.mid(0, 4)), StrToInt(AText.mid(5, 2)), StrToInt(AText.mid(8, 2)));
   return TDateTime::EncodeDate(StrToInt(AText.mid(6, 4)), StrToInt(AText.mid(3, 2)), StrToInt(AText.mid(0, 2)));
+}
+
+// Day number of 1970-01-01, the start of the system's time scale.
+constexpr double UnixEpochDays = 25569.0;
+
+// The C library keeps the zone it read last; a changed zone is picked up within a second.
+void RefreshTimeZoneIfDue()
+{
+  static std::atomic<qint64> lastRead{std::numeric_limits<qint64>::min() / 2};
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  qint64 last = lastRead.load(std::memory_order_relaxed);
+  if (now - last >= 1000 && lastRead.compare_exchange_strong(last, now)) tzset();
 }
 
 // Day number plus time of day, also before 1899-12-30.
@@ -507,9 +523,9 @@ TDateTime RetrieveDate(const QString& AText)
   }
   if (text.size() == 8) {
     try {
-      int year = CoreCommon::StrToInt(text.mid(6, 2));
+      int year = CoreCommon::StrToInt(QStringView(text).mid(6, 2));
       year += year <= 30 ? 2000 : 1900;
-      return TDateTime::EncodeDate(year, CoreCommon::StrToInt(text.mid(3, 2)), CoreCommon::StrToInt(text.mid(0, 2)));
+      return TDateTime::EncodeDate(year, CoreCommon::StrToInt(QStringView(text).mid(3, 2)), CoreCommon::StrToInt(QStringView(text).mid(0, 2)));
     } catch (...) {
       LogCurrentException(QStringLiteral("[RetrieveDate.2] value: ") + AText + QStringLiteral(", exception: "), QStringLiteral(", message: "));
       return TDateTime(0.0);
@@ -523,10 +539,10 @@ TDateTime RetrieveDateTime(const QString& AText)
   const QString text = CoreCommon::TrimText(AText);
   if (text.size() < 10) return TDateTime(0.0);
   try {
-    const TDateTime date = CoreCommon::DateOfTenCharacters(text.left(10));
+    const TDateTime date = CoreCommon::DateOfTenCharacters(QStringView(text).left(10));
     if (text.size() < 19) return date;
-    const TDateTime time = TDateTime::EncodeTime(CoreCommon::StrToInt(text.mid(11, 2)), CoreCommon::StrToInt(text.mid(14, 2)),
-                                                 CoreCommon::StrToInt(text.mid(17, 2)), 0);
+    const TDateTime time = TDateTime::EncodeTime(CoreCommon::StrToInt(QStringView(text).mid(11, 2)), CoreCommon::StrToInt(QStringView(text).mid(14, 2)),
+                                                 CoreCommon::StrToInt(QStringView(text).mid(17, 2)), 0);
     return CoreCommon::CombineDateTime(date, time.ToTime());
   } catch (...) {
     LogCurrentException(QStringLiteral("[RetrieveDateTime] value: ") + AText + QStringLiteral(", exception: "));
@@ -540,10 +556,10 @@ TDateTime RetrieveTime(const QString& AText)
   int hours = 0;
   int minutes = 0;
   int seconds = 0;
-  if (text.size() >= 8) seconds = CoreCommon::StrToInt(text.mid(6, 2));
+  if (text.size() >= 8) seconds = CoreCommon::StrToInt(QStringView(text).mid(6, 2));
   if (text.size() >= 5) {
-    hours = CoreCommon::StrToInt(text.mid(0, 2));
-    minutes = CoreCommon::StrToInt(text.mid(3, 2));
+    hours = CoreCommon::StrToInt(QStringView(text).mid(0, 2));
+    minutes = CoreCommon::StrToInt(QStringView(text).mid(3, 2));
   }
   return TDateTime(hours / 24 + TDateTime::EncodeTime(hours % 24, minutes, seconds, 0).Value());
 }
@@ -551,8 +567,19 @@ TDateTime RetrieveTime(const QString& AText)
 TDateTime UtcToLocalDateTime(TDateTime AValue)
 {
   if (AValue.IsEmpty()) return AValue;
-  const QDateTime utc(AValue.ToDate(), AValue.ToTime(), Qt::UTC);
-  return TDateTime::FromDateTime(utc.toLocalTime());
+  // localtime_r is some fifty times cheaper than QDateTime::toLocalTime, which re-reads the zone
+  // on every call; answers convert thousands of values, so the zone is re-read once a second.
+  CoreCommon::RefreshTimeZoneIfDue();
+  const qint64 totalMs = std::llround((AValue.Value() - CoreCommon::UnixEpochDays) * 86400000.0);
+  const std::time_t seconds = static_cast<std::time_t>(totalMs >= 0 ? totalMs / 1000 : (totalMs - 999) / 1000);
+  const int ms = static_cast<int>(totalMs - qint64(seconds) * 1000);
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) {
+    const QDateTime utc(AValue.ToDate(), AValue.ToTime(), Qt::UTC);
+    return TDateTime::FromDateTime(utc.toLocalTime());
+  }
+  return TDateTime::FromDateTime(QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                                           QTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), ms), Qt::UTC));
 }
 
 TDateTime LocalToUtcDateTime(TDateTime AValue)
