@@ -1,0 +1,457 @@
+#include "models/Model.Translate.h"
+
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+
+#include <QtCore/QHash>
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace ModelTranslate {
+// Counts every change of any item's code; the registry's index is rebuilt when it moved.
+std::atomic<quint64> CodeChanges{0};
+}  // namespace ModelTranslate
+
+// ---- TTranslate --------------------------------------------------------------------------------
+
+TTranslate::TTranslate() : FValue(std::make_unique<TLocaleValue>())
+{
+  TTranslate::Clear();
+}
+
+TTranslate::~TTranslate() = default;
+
+void TTranslate::SetValue(const TLocaleValue* AValue)
+{
+  TDataLock lock(this);
+  if (!lock) return;
+  if (AValue)
+    FValue->Assign(AValue);
+  else
+    FValue->Clear();
+}
+
+void TTranslate::Clear()
+{
+  TDataLock lock(this);
+  TRemoteData::Clear();
+  if (!lock) return;
+  FId = -1;
+  FCode.clear();
+  ModelTranslate::CodeChanges.fetch_add(1, std::memory_order_relaxed);
+  FGroup.clear();
+  FDefaultValue.clear();
+  FValue->Clear();
+}
+
+int TTranslate::Assign(const TData* ASource)
+{
+  try {
+    TDataLock lock(this);
+    const int code = TRemoteData::Assign(ASource);
+    if (code != 0) {
+      Clear();
+      return code;
+    }
+    const auto* source = dynamic_cast<const TTranslate*>(ASource);
+    if (!source || source == this) return 0;
+    FId = source->Id();
+    FCode = source->Code();
+    ModelTranslate::CodeChanges.fetch_add(1, std::memory_order_relaxed);
+    FGroup = source->Group();
+    FDefaultValue = source->DefaultValue();
+    TDataLock sourceLock(source);
+    if (!sourceLock) throw ETranslatesError(QStringLiteral("Lock time-out"));
+    const int valueCode = FValue->Assign(source->FValue.get());
+    if (valueCode != 0) {
+      Clear();
+      return valueCode;
+    }
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    Clear();
+    LogException(QStringLiteral("[TTranslate.Assign] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+#define ERP_TRANSLATE_FIELD(Type, Name)                    \
+  Type TTranslate::Name() const                            \
+  {                                                        \
+    TDataLock lock(this);                                  \
+    return lock ? F##Name : Type();                        \
+  }                                                        \
+  void TTranslate::Set##Name(const Type& AValue)           \
+  {                                                        \
+    TDataLock lock(this);                                  \
+    if (lock) F##Name = AValue;                            \
+  }
+
+qint64 TTranslate::Id() const
+{
+  TDataLock lock(this);
+  return lock ? FId : -1;
+}
+void TTranslate::SetId(qint64 AValue)
+{
+  TDataLock lock(this);
+  if (lock) FId = AValue;
+}
+QString TTranslate::Code() const
+{
+  TDataLock lock(this);
+  return lock ? FCode : QString();
+}
+void TTranslate::SetCode(const QString& AValue)
+{
+  TDataLock lock(this);
+  if (!lock) return;
+  FCode = AValue;
+  ModelTranslate::CodeChanges.fetch_add(1, std::memory_order_relaxed);
+}
+ERP_TRANSLATE_FIELD(QString, Group)
+ERP_TRANSLATE_FIELD(QString, DefaultValue)
+#undef ERP_TRANSLATE_FIELD
+
+// ---- TTranslates -------------------------------------------------------------------------------
+
+TTranslates::TTranslates()
+{
+  TTranslates::Clear();
+}
+
+TTranslates::~TTranslates()
+{
+  TTranslates::Clear();
+}
+
+void TTranslates::Clear()
+{
+  TDataLock lock(this);
+  TBaseList::Clear();
+  if (!lock) return;
+  for (int i = int(FItems.count()) - 1; i >= 0; --i) Delete(i);
+}
+
+int TTranslates::Assign(const TData* ASource)
+{
+  TDataLock lock(this);
+  const int code = TBaseList::Assign(ASource);
+  if (code != 0) {
+    Clear();
+    return code;
+  }
+  const auto* source = dynamic_cast<const TTranslates*>(ASource);
+  if (!source || source == this) return 0;
+  TDataLock sourceLock(source);
+  if (!lock || !sourceLock) return -1;
+  FItems.reserve(source->FItems.count());
+  for (int i = 0; i < source->FItems.count(); ++i) {
+    const int itemCode = Add(source->FItems.at(i));
+    if (itemCode != 0) {
+      Clear();
+      LogException(QStringLiteral("[TTranslates.Assign] index: ") + QString::number(i) + QStringLiteral(", exception: "),
+                   TExceptionInfo{QStringLiteral("ETranslatesError"), QStringLiteral("Assign failed with code: ") + QString::number(itemCode)});
+      return itemCode;
+    }
+  }
+  return 0;
+}
+
+int TTranslates::Count() const
+{
+  TDataLock lock(this);
+  return lock ? int(FItems.count()) : 0;
+}
+
+int TTranslates::Capacity() const
+{
+  TDataLock lock(this);
+  return lock ? int(FItems.capacity()) : 0;
+}
+
+void TTranslates::SetCapacity(int AValue)
+{
+  TDataLock lock(this);
+  if (lock) FItems.reserve(std::max<qsizetype>(AValue, FItems.count()));
+}
+
+TTranslate* TTranslates::GetItem(int AIndex) const
+{
+  TDataLock lock(this);
+  if (AIndex < 0 || AIndex >= FItems.count()) throw ETranslatesError(QStringLiteral("Out of bounds."));
+  return FItems.at(AIndex);
+}
+
+int TTranslates::Store(TTranslate* AItem, const char* AStep)
+{
+  try {
+    TDataLock lock(this);
+    if (!lock) {
+      delete AItem;
+      return -1;
+    }
+    FItems.append(AItem);
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    delete AItem;
+    LogException(QStringLiteral("[TTranslates.") + QLatin1String(AStep) + QStringLiteral("] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+int TTranslates::Add(const QString& ACode, const QString& AGroup, const QString& ADefaultValue)
+{
+  TTranslate* item = nullptr;
+  try {
+    item = new TTranslate();
+    item->SetCode(ACode);
+    item->SetGroup(AGroup);
+    item->SetDefaultValue(ADefaultValue);
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    delete item;
+    LogException(QStringLiteral("[TTranslates.Add.1] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+  return Store(item, "Add.2");
+}
+
+int TTranslates::Add(const QString& ACode)
+{
+  TTranslate* item = nullptr;
+  try {
+    item = new TTranslate();
+    item->SetCode(ACode);
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    delete item;
+    LogException(QStringLiteral("[TTranslates.Add.3] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+  return Store(item, "Add.4");
+}
+
+int TTranslates::Add(const TTranslate* ASource)
+{
+  std::unique_ptr<TTranslate> item;
+  try {
+    item = std::make_unique<TTranslate>();
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    LogException(QStringLiteral("[TTranslates.Add.5] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+  if (ASource) {
+    const int code = item->Assign(ASource);
+    if (code != 0) {
+      LogException(QStringLiteral("[TTranslates.Add.6] exception: "),
+                   TExceptionInfo{QStringLiteral("ETranslatesError"), QStringLiteral("Add a new item failed with code: ") + QString::number(code)});
+      return code;
+    }
+  }
+  return Store(item.release(), "Add.6");
+}
+
+int TTranslates::Delete(int AIndex)
+{
+  TDataLock lock(this);
+  if (!lock) return -1;
+  if (AIndex < 0 || AIndex >= FItems.count()) return -4;
+  TTranslate* item = FItems.takeAt(AIndex);
+  try {
+    delete item;
+    return 0;
+  } catch (...) {
+    LogCurrentException(QStringLiteral("[TTranslates.Delete.2] index: ") + QString::number(AIndex) + QStringLiteral(", exception: "));
+    return -1;
+  }
+}
+
+namespace ModelTranslate {
+
+// Codes compare ignoring the case of the Latin letters only.
+int CompareAscii(const QString& A, const QString& B)
+{
+  const qsizetype n = std::min(A.size(), B.size());
+  const QChar* a = A.constData();
+  const QChar* b = B.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t x = a[i].unicode();
+    char16_t y = b[i].unicode();
+    if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
+    if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
+}
+
+QString FoldAscii(const QString& AText)
+{
+  qsizetype i = 0;
+  const qsizetype n = AText.size();
+  const QChar* text = AText.constData();
+  while (i < n && !(text[i].unicode() >= u'A' && text[i].unicode() <= u'Z')) ++i;
+  if (i == n) return AText;
+  QString result = AText;
+  QChar* data = result.data();
+  for (; i < n; ++i)
+    if (data[i].unicode() >= u'A' && data[i].unicode() <= u'Z') data[i] = QChar(data[i].unicode() + 32);
+  return result;
+}
+
+template <class TKey, class TGet, class TLess, class TEqual>
+int Find(const QList<TTranslate*>& AItems, const TKey& AKey, bool AIsQuickFind, TGet AGet, TLess ALess, TEqual AEqual)
+{
+  if (AItems.isEmpty()) return -5;
+  int lo = 0;
+  int hi = int(AItems.count()) - 1;
+  if (AIsQuickFind) {
+    while (hi - lo > 4) {
+      const int middle = lo + (hi - lo) / 2;
+      const TKey value = AGet(AItems.at(middle));
+      if (AEqual(value, AKey)) return middle;
+      if (ALess(value, AKey))
+        lo = middle + 1;
+      else
+        hi = middle - 1;
+    }
+  }
+  for (int i = lo; i <= hi; ++i)
+    if (AEqual(AGet(AItems.at(i)), AKey)) return i;
+  return -5;
+}
+} // namespace ModelTranslate
+
+int TTranslates::IndexOfById(qint64 AId, bool AIsQuickFind) const
+{
+  TDataLock lock(this);
+  if (!lock) return -5;
+  return ModelTranslate::Find(
+      FItems, AId, AIsQuickFind, [](const TTranslate* I) { return I->Id(); }, [](qint64 A, qint64 B) { return A < B; },
+      [](qint64 A, qint64 B) { return A == B; });
+}
+
+int TTranslates::IndexOfByCode(const QString& ACode, bool AIsQuickFind) const
+{
+  TDataLock lock(this);
+  if (!lock) return -5;
+  return ModelTranslate::Find(
+      FItems, ACode, AIsQuickFind, [](const TTranslate* I) { return I->Code(); },
+      [](const QString& A, const QString& B) { return ModelTranslate::CompareAscii(A, B) < 0; },
+      [](const QString& A, const QString& B) { return ModelTranslate::CompareAscii(A, B) == 0; });
+}
+
+// ---- TTranslatesManager ------------------------------------------------------------------------
+
+namespace ModelTranslate {
+
+struct TRegistry
+{
+  QStringList Groups;
+  TTranslates Keys;
+  // Folded code -> position of its first registration; guarded by the lock of Keys.
+  QHash<QString, int> Index;
+  // CodeChanges when the index was last known true.
+  quint64 IndexChanges = 0;
+
+  void Reindex()
+  {
+    IndexChanges = CodeChanges.load(std::memory_order_relaxed);
+    Index.clear();
+    const int count = Keys.Count();
+    Index.reserve(count);
+    for (int i = count - 1; i >= 0; --i) Index.insert(FoldAscii(Keys.GetItem(i)->Code()), i);
+  }
+};
+
+std::atomic<TRegistry*> Registry{nullptr};
+
+std::unique_ptr<TRegistry>& RegistryOwner()
+{
+  static std::unique_ptr<TRegistry> owner;
+  return owner;
+}
+
+std::mutex& RegistryMutex()
+{
+  static std::mutex mutex;
+  return mutex;
+}
+
+TRegistry* Instance()
+{
+  TTranslatesManager::Check();
+  return Registry.load(std::memory_order_acquire);
+}
+
+}  // namespace ModelTranslate
+
+void TTranslatesManager::Check()
+{
+  if (ModelTranslate::Registry.load(std::memory_order_acquire)) return;
+  std::lock_guard<std::mutex> guard(ModelTranslate::RegistryMutex());
+  if (ModelTranslate::Registry.load(std::memory_order_acquire)) return;
+  try {
+    ModelTranslate::RegistryOwner() = std::make_unique<ModelTranslate::TRegistry>();
+    ModelTranslate::Registry.store(ModelTranslate::RegistryOwner().get(), std::memory_order_release);
+  } catch (...) {
+    ModelTranslate::Registry.store(nullptr);
+    LogCurrentException(QStringLiteral("[TTranslatesManager.Check] exception: "));
+  }
+}
+
+void TTranslatesManager::Register(const QString& AGroup)
+{
+  ModelTranslate::TRegistry* registry = ModelTranslate::Instance();
+  if (registry && !registry->Groups.contains(AGroup)) registry->Groups.append(AGroup);
+}
+
+void TTranslatesManager::Register(const QString& AGroup, const QString& ACode, const QString& ADefaultValue)
+{
+  ModelTranslate::TRegistry* registry = ModelTranslate::Instance();
+  if (!registry) return;
+  TDataLock lock(&registry->Keys);
+  if (!lock) return;
+  const quint64 before = ModelTranslate::CodeChanges.load(std::memory_order_relaxed);
+  const int position = registry->Keys.Count();
+  if (registry->Keys.Add(ACode, AGroup, ADefaultValue) != 0) return;
+  // The first registration of a code keeps answering. The index stays true unless a code
+  // changed elsewhere meanwhile (then the next look-up rebuilds it).
+  const QString key = ModelTranslate::FoldAscii(ACode);
+  if (!registry->Index.contains(key)) registry->Index.insert(key, position);
+  if (registry->IndexChanges == before) registry->IndexChanges = ModelTranslate::CodeChanges.load(std::memory_order_relaxed);
+}
+
+QString TTranslatesManager::RetrieveDefaultValue(const QString& ACode)
+{
+  ModelTranslate::TRegistry* registry = ModelTranslate::Instance();
+  if (!registry) return QString();
+  TDataLock lock(&registry->Keys);
+  if (!lock) return QString();
+  try {
+    // Should a code have changed since (an item renamed through GetTranslates), the index follows.
+    if (registry->IndexChanges != ModelTranslate::CodeChanges.load(std::memory_order_relaxed)) registry->Reindex();
+    const int index = registry->Index.value(ModelTranslate::FoldAscii(ACode), -1);
+    return index >= 0 ? registry->Keys.GetItem(index)->DefaultValue() : QString();
+  } catch (...) {
+    LogCurrentException(QStringLiteral("[TTranslatesManager.RetrieveDefaultValue] exception: "));
+    return QString();
+  }
+}
+
+QStringList TTranslatesManager::GetGroups()
+{
+  ModelTranslate::TRegistry* registry = ModelTranslate::Instance();
+  return registry ? registry->Groups : QStringList();
+}
+
+const TTranslates* TTranslatesManager::GetTranslates()
+{
+  ModelTranslate::TRegistry* registry = ModelTranslate::Instance();
+  return registry ? &registry->Keys : nullptr;
+}

@@ -1,0 +1,19 @@
+#include "views/View.MainWindow.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+IFormMain* FindFormMain(const QObject* AObject)
+{
+  for (const QObject* item = AObject; item; item = item->parent())
+    if (auto* form = dynamic_cast<IFormMain*>(const_cast<QObject*>(item))) return form;
+  return nullptr;
+}
+
+IFormMain* FirstFormMain()
+{
+  const auto windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows)
+    if (auto* form = dynamic_cast<IFormMain*>(window)) return form;
+  return nullptr;
+}

@@ -1,0 +1,40 @@
+// What screens ask of the main window that hosts them: the main window implements IFormMain,
+// and screens find it among their parents (or among the application's windows).
+#pragma once
+
+#include <QtCore/QString>
+
+class QObject;
+class QWidget;
+class TRole;
+class TViewBase;
+enum class TPopupMessageType : int;
+
+class IFormMain
+{
+ public:
+  virtual ~IFormMain() = default;
+
+  // The window itself (placement of dialogs over it).
+  virtual QWidget* FormWidget() = 0;
+  // The style sheet of the window's theme, handed to the dialogs screens create.
+  virtual QString StyleBook() const = 0;
+
+  virtual void ApplyLocale() = 0;
+  virtual void ApplyRole(const TRole* ARole) = 0;
+  virtual void ApplyRoleRights() = 0;
+  virtual void ApplyShowHint() = 0;
+  virtual void ApplyTheme(const QString& ATheme, const QString& ABaseFontName, int ABaseFontSize) = 0;
+  virtual void UpdateActiveBookmark(TViewBase* AView) = 0;
+  virtual void CollapseMenu() = 0;
+  virtual void ShowShadow() = 0;
+  virtual void HideShadow(bool AIsAppToTop) = 0;
+  virtual void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType) = 0;
+  // The signed-in user's photo changed; the window may refresh its picture of the user.
+  virtual void CurrentPhotoChanged() {}
+};
+
+// The first main window in the chain of AObject's parents, or nullptr.
+IFormMain* FindFormMain(const QObject* AObject);
+// The first main window among the application's top-level windows, or nullptr.
+IFormMain* FirstFormMain();
