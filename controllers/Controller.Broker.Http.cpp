@@ -894,54 +894,45 @@ int TBrokerWorkerThread::StartTask(std::unique_ptr<TBrokerTask> ATask, bool AIsC
 }
 
 // =============================================================================================
-// TBrokerHttpThread
+// TBrokerSessionThread
 
-TBrokerHttpThread::TBrokerHttpThread(TObject* AOwner)
-    : TBrokerWorkerThread(AOwner),
-      FAppVersion(FormatAppVersion(QStringLiteral("%0:d.%1:d.%3:d"))),
-      FSession(std::make_unique<TBrokerHttpSession>(TBrokerHttpSession::RestUserAgent()))
-{
-}
-
-TBrokerHttpThread::~TBrokerHttpThread() = default;
-
-QString TBrokerHttpThread::SessionAccessToken() const
+QString TBrokerSessionThread::SessionAccessToken() const
 {
   TBrokerLockGuard lock(Critical());
   return lock ? FSessionAccessToken : QString();
 }
 
-void TBrokerHttpThread::SetSessionAccessToken(const QString& AValue)
+void TBrokerSessionThread::SetSessionAccessToken(const QString& AValue)
 {
   TBrokerLockGuard lock(Critical());
   if (lock) FSessionAccessToken = AValue;
 }
 
-QString TBrokerHttpThread::SessionClient() const
+QString TBrokerSessionThread::SessionClient() const
 {
   TBrokerLockGuard lock(Critical());
   return lock ? FSessionClient : QString();
 }
 
-void TBrokerHttpThread::SetSessionClient(const QString& AValue)
+void TBrokerSessionThread::SetSessionClient(const QString& AValue)
 {
   TBrokerLockGuard lock(Critical());
   if (lock) FSessionClient = AValue;
 }
 
-QString TBrokerHttpThread::SessionUid() const
+QString TBrokerSessionThread::SessionUid() const
 {
   TBrokerLockGuard lock(Critical());
   return lock ? FSessionUid : QString();
 }
 
-void TBrokerHttpThread::SetSessionUid(const QString& AValue)
+void TBrokerSessionThread::SetSessionUid(const QString& AValue)
 {
   TBrokerLockGuard lock(Critical());
   if (lock) FSessionUid = AValue;
 }
 
-void TBrokerHttpThread::SetSession(const QString& AAccessToken, const QString& AClient, const QString& AUid)
+void TBrokerSessionThread::SetSession(const QString& AAccessToken, const QString& AClient, const QString& AUid)
 {
   TBrokerLockGuard lock(Critical());
   if (!lock) return;
@@ -949,6 +940,18 @@ void TBrokerHttpThread::SetSession(const QString& AAccessToken, const QString& A
   FSessionClient = AClient;
   FSessionUid = AUid;
 }
+
+// =============================================================================================
+// TBrokerHttpThread
+
+TBrokerHttpThread::TBrokerHttpThread(TObject* AOwner)
+    : TBrokerSessionThread(AOwner),
+      FAppVersion(FormatAppVersion(QStringLiteral("%0:d.%1:d.%3:d"))),
+      FSession(std::make_unique<TBrokerHttpSession>(TBrokerHttpSession::RestUserAgent()))
+{
+}
+
+TBrokerHttpThread::~TBrokerHttpThread() = default;
 
 void TBrokerHttpThread::StartAuth(const QString& ALocale, const QString& ALogin, const QString& APassword)
 {
@@ -1033,14 +1036,32 @@ TBrokerHttpResponse TBrokerHttpThread::Send(const QByteArray& AMethod, const QSt
   return response;
 }
 
+QString TBrokerHttpThread::SendText(const QByteArray& AMethod, const QString& AUrl, const QByteArray* ABody,
+                                    bool AIsWithAuth, bool AIsURLEncode, const QString& AContentType, int AAttempts,
+                                    int& AStatusCode)
+{
+  AStatusCode = 0;
+  const TBrokerHttpResponse response = Send(AMethod, AUrl, ABody, AIsWithAuth, AIsURLEncode, AContentType, AAttempts);
+  AStatusCode = response.StatusCode;
+  return QString::fromUtf8(response.Body);
+}
+
+QString TBrokerHttpThread::SendForm(const QByteArray& AMethod, const QString& AUrl, const TBrokerFormFields& AFields,
+                                    bool AIsWithAuth, bool AIsURLEncode, const QString& AContentType,
+                                    int& AStatusCode)
+{
+  AStatusCode = 0;
+  const QByteArray body = FormBody(AFields);
+  const QString contentType =
+      AContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded; charset=utf-8") : AContentType;
+  return SendText(AMethod, AUrl, &body, AIsWithAuth, AIsURLEncode, contentType, 1, AStatusCode);
+}
+
 QString TBrokerHttpThread::Get(const QString& AUrl, bool AIsWithAuth, bool AIsURLEncode, const QString& AContentType,
                                int& AStatusCode, bool AIsPureRead)
 {
-  AStatusCode = 0;
-  const TBrokerHttpResponse response =
-      Send("GET", AUrl, nullptr, AIsWithAuth, AIsURLEncode, AContentType, AIsPureRead ? GetAttempts : 1);
-  AStatusCode = response.StatusCode;
-  return QString::fromUtf8(response.Body);
+  return SendText("GET", AUrl, nullptr, AIsWithAuth, AIsURLEncode, AContentType, AIsPureRead ? GetAttempts : 1,
+                  AStatusCode);
 }
 
 QString TBrokerHttpThread::GetWithPagesInfo(const QString& AUrl, int& ATotalItems, int& ATotalPages, int& ACurrentPage,
@@ -1091,22 +1112,13 @@ QString TBrokerHttpThread::Post(const QString& AUrl, bool AIsWithAuth, bool AIsU
 QString TBrokerHttpThread::Post(const QString& AUrl, const TBrokerFormFields& ASource, bool AIsWithAuth,
                                 bool AIsURLEncode, const QString& AContentType, int& AStatusCode)
 {
-  AStatusCode = 0;
-  const QByteArray body = FormBody(ASource);
-  const QString contentType =
-      AContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded; charset=utf-8") : AContentType;
-  const TBrokerHttpResponse response = Send("POST", AUrl, &body, AIsWithAuth, AIsURLEncode, contentType, 1);
-  AStatusCode = response.StatusCode;
-  return QString::fromUtf8(response.Body);
+  return SendForm("POST", AUrl, ASource, AIsWithAuth, AIsURLEncode, AContentType, AStatusCode);
 }
 
 QString TBrokerHttpThread::Post(const QString& AUrl, const QByteArray& ASource, bool AIsWithAuth, bool AIsURLEncode,
                                 const QString& AContentType, int& AStatusCode)
 {
-  AStatusCode = 0;
-  const TBrokerHttpResponse response = Send("POST", AUrl, &ASource, AIsWithAuth, AIsURLEncode, AContentType, 1);
-  AStatusCode = response.StatusCode;
-  return QString::fromUtf8(response.Body);
+  return SendText("POST", AUrl, &ASource, AIsWithAuth, AIsURLEncode, AContentType, 1, AStatusCode);
 }
 
 QString TBrokerHttpThread::Put(const QString& AUrl, bool AIsWithAuth, bool AIsURLEncode, int& AStatusCode)
@@ -1117,28 +1129,16 @@ QString TBrokerHttpThread::Put(const QString& AUrl, bool AIsWithAuth, bool AIsUR
 QString TBrokerHttpThread::Put(const QString& AUrl, const TBrokerFormFields& ASource, bool AIsWithAuth,
                                bool AIsURLEncode, const QString& AContentType, int& AStatusCode)
 {
-  AStatusCode = 0;
-  const QByteArray body = FormBody(ASource);
-  const QString contentType =
-      AContentType.isEmpty() ? QStringLiteral("application/x-www-form-urlencoded; charset=utf-8") : AContentType;
-  const TBrokerHttpResponse response = Send("PUT", AUrl, &body, AIsWithAuth, AIsURLEncode, contentType, 1);
-  AStatusCode = response.StatusCode;
-  return QString::fromUtf8(response.Body);
+  return SendForm("PUT", AUrl, ASource, AIsWithAuth, AIsURLEncode, AContentType, AStatusCode);
 }
 
 QString TBrokerHttpThread::Put(const QString& AUrl, const QByteArray& ASource, bool AIsWithAuth, bool AIsURLEncode,
                                const QString& AContentType, int& AStatusCode)
 {
-  AStatusCode = 0;
-  const TBrokerHttpResponse response = Send("PUT", AUrl, &ASource, AIsWithAuth, AIsURLEncode, AContentType, 1);
-  AStatusCode = response.StatusCode;
-  return QString::fromUtf8(response.Body);
+  return SendText("PUT", AUrl, &ASource, AIsWithAuth, AIsURLEncode, AContentType, 1, AStatusCode);
 }
 
 QString TBrokerHttpThread::Delete(const QString& AUrl, bool AIsWithAuth, bool AIsURLEncode, int& AStatusCode)
 {
-  AStatusCode = 0;
-  const TBrokerHttpResponse response = Send("DELETE", AUrl, nullptr, AIsWithAuth, AIsURLEncode, QString(), 1);
-  AStatusCode = response.StatusCode;
-  return QString::fromUtf8(response.Body);
+  return SendText("DELETE", AUrl, nullptr, AIsWithAuth, AIsURLEncode, QString(), 1, AStatusCode);
 }

@@ -531,18 +531,14 @@ class TBrokerWorkerThread : public TObject
   std::shared_ptr<std::atomic<int>> FRunning;
 };
 
-// Name=value fields of a form body, sent "application/x-www-form-urlencoded; charset=utf-8".
-using TBrokerFormFields = QList<QPair<QString, QString>>;
-
-// The one thread that talks to the REST service.
-class TBrokerHttpThread : public TBrokerWorkerThread
+// A worker that sends the session headers: the HTTP and download workers. The session triple is
+// read and written under the worker's lock.
+class TBrokerSessionThread : public TBrokerWorkerThread
 {
-  ERP_CLASS(TBrokerHttpThread)
+  ERP_CLASS(TBrokerSessionThread)
  public:
-  explicit TBrokerHttpThread(TObject* AOwner);
-  ~TBrokerHttpThread() override;
+  using TBrokerWorkerThread::TBrokerWorkerThread;
 
-  const QString& AppVersion() const noexcept { return FAppVersion; }
   QString SessionAccessToken() const;
   void SetSessionAccessToken(const QString& AValue);
   QString SessionClient() const;
@@ -551,6 +547,26 @@ class TBrokerHttpThread : public TBrokerWorkerThread
   void SetSessionUid(const QString& AValue);
   // The three together under one hold of the lock.
   void SetSession(const QString& AAccessToken, const QString& AClient, const QString& AUid);
+
+ protected:
+  // Touched only while holding the worker's lock.
+  QString FSessionAccessToken;
+  QString FSessionClient;
+  QString FSessionUid;
+};
+
+// Name=value fields of a form body, sent "application/x-www-form-urlencoded; charset=utf-8".
+using TBrokerFormFields = QList<QPair<QString, QString>>;
+
+// The one thread that talks to the REST service.
+class TBrokerHttpThread : public TBrokerSessionThread
+{
+  ERP_CLASS(TBrokerHttpThread)
+ public:
+  explicit TBrokerHttpThread(TObject* AOwner);
+  ~TBrokerHttpThread() override;
+
+  const QString& AppVersion() const noexcept { return FAppVersion; }
 
   // Marks the broker's Auth Waiting and queues a sign-in out of turn with duplicate removal.
   void StartAuth(const QString& ALocale, const QString& ALogin, const QString& APassword);
@@ -596,10 +612,13 @@ class TBrokerHttpThread : public TBrokerWorkerThread
   TBrokerHttpResponse Send(const QByteArray& AMethod, const QString& AUrl, const QByteArray* ABody,
                            bool AIsWithAuth, bool AIsURLEncode, const QString& AContentType, int AAttempts,
                            QIODevice* ADest = nullptr);
+  // Send, answering the body as UTF-8 and setting AStatusCode (0 until a response comes).
+  QString SendText(const QByteArray& AMethod, const QString& AUrl, const QByteArray* ABody, bool AIsWithAuth,
+                   bool AIsURLEncode, const QString& AContentType, int AAttempts, int& AStatusCode);
+  // SendText of a form body, sent once; an empty AContentType means the form's own type.
+  QString SendForm(const QByteArray& AMethod, const QString& AUrl, const TBrokerFormFields& AFields, bool AIsWithAuth,
+                   bool AIsURLEncode, const QString& AContentType, int& AStatusCode);
 
   QString FAppVersion;
-  QString FSessionAccessToken;
-  QString FSessionClient;
-  QString FSessionUid;
   std::unique_ptr<TBrokerHttpSession> FSession;
 };

@@ -10,7 +10,7 @@
 #include <QtCore/QUrl>
 
 TBrokerSlowHttpThread::TBrokerSlowHttpThread(TObject* AOwner)
-    : TBrokerWorkerThread(AOwner), FSession(std::make_unique<TBrokerHttpSession>(UserAgent()))
+    : TBrokerSessionThread(AOwner), FSession(std::make_unique<TBrokerHttpSession>(UserAgent()))
 {
 }
 
@@ -26,51 +26,6 @@ void TBrokerSlowHttpThread::SetDownloadingUrl(const QString& AValue)
 {
   TBrokerLockGuard lock(Critical());
   if (lock) FDownloadingUrl = AValue;
-}
-
-QString TBrokerSlowHttpThread::SessionAccessToken() const
-{
-  TBrokerLockGuard lock(Critical());
-  return lock ? FSessionAccessToken : QString();
-}
-
-void TBrokerSlowHttpThread::SetSessionAccessToken(const QString& AValue)
-{
-  TBrokerLockGuard lock(Critical());
-  if (lock) FSessionAccessToken = AValue;
-}
-
-QString TBrokerSlowHttpThread::SessionClient() const
-{
-  TBrokerLockGuard lock(Critical());
-  return lock ? FSessionClient : QString();
-}
-
-void TBrokerSlowHttpThread::SetSessionClient(const QString& AValue)
-{
-  TBrokerLockGuard lock(Critical());
-  if (lock) FSessionClient = AValue;
-}
-
-QString TBrokerSlowHttpThread::SessionUid() const
-{
-  TBrokerLockGuard lock(Critical());
-  return lock ? FSessionUid : QString();
-}
-
-void TBrokerSlowHttpThread::SetSessionUid(const QString& AValue)
-{
-  TBrokerLockGuard lock(Critical());
-  if (lock) FSessionUid = AValue;
-}
-
-void TBrokerSlowHttpThread::SetSession(const QString& AAccessToken, const QString& AClient, const QString& AUid)
-{
-  TBrokerLockGuard lock(Critical());
-  if (!lock) return;
-  FSessionAccessToken = AAccessToken;
-  FSessionClient = AClient;
-  FSessionUid = AUid;
 }
 
 void TBrokerSlowHttpThread::ChangeSessionAuth(const QString& ASessionAccessToken, const QString& ASessionClient,

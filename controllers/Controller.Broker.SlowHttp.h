@@ -8,7 +8,7 @@
 #include <QtCore/QString>
 #include <memory>
 
-class TBrokerSlowHttpThread : public TBrokerWorkerThread
+class TBrokerSlowHttpThread : public TBrokerSessionThread
 {
   ERP_CLASS(TBrokerSlowHttpThread)
  public:
@@ -19,14 +19,6 @@ class TBrokerSlowHttpThread : public TBrokerWorkerThread
   // The URL of the download being executed right now; empty between downloads.
   QString DownloadingUrl() const;
   void SetDownloadingUrl(const QString& AValue);
-
-  QString SessionAccessToken() const;
-  void SetSessionAccessToken(const QString& AValue);
-  QString SessionClient() const;
-  void SetSessionClient(const QString& AValue);
-  QString SessionUid() const;
-  void SetSessionUid(const QString& AValue);
-  void SetSession(const QString& AAccessToken, const QString& AClient, const QString& AUid);
 
   // Hands a new session triple to the broker (outside this worker's lock).
   void ChangeSessionAuth(const QString& ASessionAccessToken, const QString& ASessionClient, const QString& ASessionUid);
@@ -58,9 +50,6 @@ class TBrokerSlowHttpThread : public TBrokerWorkerThread
  private:
   TBrokerHttpResponse Send(TBrokerHttpRequest ARequest, bool AIsWithAuth, bool AIsURLEncode);
 
-  QString FSessionAccessToken;
-  QString FSessionClient;
-  QString FSessionUid;
   QString FDownloadingUrl;
   std::unique_ptr<TBrokerHttpSession> FSession;
 };

@@ -614,51 +614,55 @@ void TBrokerTaskUpdater::TaskExecute()
 // ---------------------------------------------------------------------------------------------
 // Start routines
 
-void StartUpdaterVerify(TBroker* ABroker, const TUpdaterFilesPtr& AUpdaterFiles)
+namespace ControllerUpdater {
+
+// What both start routines do: the files wait; under the broker's lock AMakeTask makes the task
+// and AQueue (a TBroker start method) queues it once, with duplicate removal. Without the lock, or
+// when the task cannot be made, the files end Failed with ConnectFailed.
+template <class TMakeTask>
+void StartTask(TBroker* ABroker, const TUpdaterFilesPtr& AUpdaterFiles, const QString& APlace, TMakeTask AMakeTask,
+               void (TBroker::*AQueue)(std::unique_ptr<TBrokerTask>, bool, bool))
 {
   if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
   if (!AUpdaterFiles) throw Exception(QStringLiteral("Empty updater"));
   AUpdaterFiles->SetState(TDataState::Waiting);
   std::unique_ptr<TBrokerTask> task;
-  {
-    TBrokerLockGuard lock(ABroker->Critical());
-    if (!lock) {
-      ControllerUpdater::WriteStates(AUpdaterFiles.get(), TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
-      return;
-    }
-    ABroker->SetIsUpdateAvailable(false);
-    try {
-      task = std::make_unique<TBrokerTaskUpdaterVerify>(ABroker->HttpThread(), ABroker->Locale(), ABroker->UpdaterUrl(), AUpdaterFiles);
-    } catch (...) {
-      LogCurrentException(QStringLiteral("[StartUpdaterVerify] exception: "));
-      ControllerUpdater::WriteStates(AUpdaterFiles.get(), TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
-      return;
-    }
-    ABroker->StartHttpTask(std::move(task), true, false);
+  TBrokerLockGuard lock(ABroker->Critical());
+  if (!lock) {
+    WriteStates(AUpdaterFiles.get(), TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
+    return;
   }
+  try {
+    task = AMakeTask();
+  } catch (...) {
+    LogCurrentException(APlace);
+    WriteStates(AUpdaterFiles.get(), TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
+    return;
+  }
+  (ABroker->*AQueue)(std::move(task), true, false);
+}
+
+}  // namespace ControllerUpdater
+
+void StartUpdaterVerify(TBroker* ABroker, const TUpdaterFilesPtr& AUpdaterFiles)
+{
+  ControllerUpdater::StartTask(
+      ABroker, AUpdaterFiles, QStringLiteral("[StartUpdaterVerify] exception: "),
+      [&]() -> std::unique_ptr<TBrokerTask> {
+        ABroker->SetIsUpdateAvailable(false);  // under the broker's lock, before the check runs
+        return std::make_unique<TBrokerTaskUpdaterVerify>(ABroker->HttpThread(), ABroker->Locale(), ABroker->UpdaterUrl(), AUpdaterFiles);
+      },
+      &TBroker::StartHttpTask);
 }
 
 void StartUpdater(TBroker* ABroker, const TUpdaterFilesPtr& AUpdaterFiles)
 {
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AUpdaterFiles) throw Exception(QStringLiteral("Empty updater"));
-  AUpdaterFiles->SetState(TDataState::Waiting);
-  std::unique_ptr<TBrokerTask> task;
-  {
-    TBrokerLockGuard lock(ABroker->Critical());
-    if (!lock) {
-      ControllerUpdater::WriteStates(AUpdaterFiles.get(), TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
-      return;
-    }
-    try {
-      task = std::make_unique<TBrokerTaskUpdater>(ABroker->LocalThread(), ABroker->Locale(), AUpdaterFiles);
-    } catch (...) {
-      LogCurrentException(QStringLiteral("[StartUpdater] exception: "));
-      ControllerUpdater::WriteStates(AUpdaterFiles.get(), TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
-      return;
-    }
-    ABroker->StartLocalTask(std::move(task), true, false);
-  }
+  ControllerUpdater::StartTask(
+      ABroker, AUpdaterFiles, QStringLiteral("[StartUpdater] exception: "),
+      [&]() -> std::unique_ptr<TBrokerTask> {
+        return std::make_unique<TBrokerTaskUpdater>(ABroker->LocalThread(), ABroker->Locale(), AUpdaterFiles);
+      },
+      &TBroker::StartLocalTask);
 }
 
 void StartUpdaterVerify(TBroker* ABroker, TUpdaterFiles* AUpdaterFiles)

@@ -22,6 +22,13 @@ TState& State()
   return state;
 }
 
+// Moves the held clock on; call with the state's lock held.
+void MoveFake(TState& AState, qint64 AMs)
+{
+  AState.FakeNow = AState.FakeNow.addMSecs(AMs);
+  AState.FakeElapsed += AMs;
+}
+
 }  // namespace CoreClock
 
 QDateTime TClock::Now()
@@ -50,8 +57,7 @@ void TClock::Sleep(qint64 AMs)
     auto& s = CoreClock::State();
     QMutexLocker lock(&s.Mutex);
     if (s.IsFake) {
-      s.FakeNow = s.FakeNow.addMSecs(AMs);
-      s.FakeElapsed += AMs;
+      CoreClock::MoveFake(s, AMs);
       return;
     }
   }
@@ -70,9 +76,7 @@ void TClock::Advance(qint64 AMs)
 {
   auto& s = CoreClock::State();
   QMutexLocker lock(&s.Mutex);
-  if (!s.IsFake) return;
-  s.FakeNow = s.FakeNow.addMSecs(AMs);
-  s.FakeElapsed += AMs;
+  if (s.IsFake) CoreClock::MoveFake(s, AMs);
 }
 
 void TClock::UseReal()

@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRecursiveMutex>
 #include <QtCore/QStandardPaths>
+#include <type_traits>
 
 namespace CoreLogging {
 
@@ -30,6 +31,23 @@ TState& State()
 {
   static TState* state = new TState();
   return *state;
+}
+
+// One field of the state, read or written under the state's lock.
+template <class T>
+T Read(T TState::*AField)
+{
+  auto& s = State();
+  QMutexLocker lock(&s.Mutex);
+  return s.*AField;
+}
+
+template <class T>
+void Write(T TState::*AField, const std::type_identity_t<T>& AValue)
+{
+  auto& s = State();
+  QMutexLocker lock(&s.Mutex);
+  s.*AField = AValue;
 }
 
 QString ProgramFolder()
@@ -145,72 +163,52 @@ void TLogger::UnLock() { CoreLogging::State().Mutex.unlock(); }
 
 QString TLogger::FilePrefix()
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  return s.FilePrefix;
+  return CoreLogging::Read(&CoreLogging::TState::FilePrefix);
 }
 
 void TLogger::SetFilePrefix(const QString& AValue)
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  s.FilePrefix = AValue;
+  CoreLogging::Write(&CoreLogging::TState::FilePrefix, AValue);
 }
 
 TLogLevel TLogger::LogLevel()
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  return s.LogLevel;
+  return CoreLogging::Read(&CoreLogging::TState::LogLevel);
 }
 
 void TLogger::SetLogLevel(TLogLevel AValue)
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  s.LogLevel = AValue;
+  CoreLogging::Write(&CoreLogging::TState::LogLevel, AValue);
 }
 
 bool TLogger::IsToFile()
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  return s.IsToFile;
+  return CoreLogging::Read(&CoreLogging::TState::IsToFile);
 }
 
 void TLogger::SetIsToFile(bool AValue)
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  s.IsToFile = AValue;
+  CoreLogging::Write(&CoreLogging::TState::IsToFile, AValue);
 }
 
 bool TLogger::IsToList()
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  return s.IsToList;
+  return CoreLogging::Read(&CoreLogging::TState::IsToList);
 }
 
 void TLogger::SetIsToList(bool AValue)
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  s.IsToList = AValue;
+  CoreLogging::Write(&CoreLogging::TState::IsToList, AValue);
 }
 
 qint64 TLogger::Count()
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  return s.Count;
+  return CoreLogging::Read(&CoreLogging::TState::Count);
 }
 
 QList<TLogMessage> TLogger::Logs()
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  return s.Logs;
+  return CoreLogging::Read(&CoreLogging::TState::Logs);
 }
 
 QString TLogger::LogPath()
@@ -223,9 +221,7 @@ QString TLogger::LogPath()
 
 void TLogger::SetLogPath(const QString& AValue)
 {
-  auto& s = CoreLogging::State();
-  QMutexLocker lock(&s.Mutex);
-  s.LogPath = AValue;
+  CoreLogging::Write(&CoreLogging::TState::LogPath, AValue);
 }
 
 QString TLogger::FileNameFormat()

@@ -11,7 +11,6 @@
 
 namespace FormCalendar {
 const char* const WeekDays[7] = {"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
-const char* const ShortMonths[12] = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"};
 const char* const MonthNames[12] = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
                                     "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
 QDate DayOf(TDateTime AValue)
@@ -118,7 +117,7 @@ TFormCalendar::TFormCalendar(QWidget* AParent)
   FGridMonths->OnGetCell = [this](int AColumn, int ARow) {
     TCalendarGrid::TCell cell;
     const int month = (4 * ARow + AColumn) % 12;
-    cell.Text = QString::fromUtf8(FormCalendar::ShortMonths[month]);
+    cell.Text = ShortMonthName(month);
     if (ARow == 3) {
       cell.IsMuted = true;
       return cell;
@@ -127,14 +126,7 @@ TFormCalendar::TFormCalendar(QWidget* AParent)
     return cell;
   };
   FGridYears->OnGetCell = [this](int AColumn, int ARow) {
-    TCalendarGrid::TCell cell;
-    const int year = ShownYear() - 4 + 4 * ARow + AColumn;
-    cell.Text = QString::number(year);
-    if (year < FMinYear || year > FMaxYear)
-      cell.IsMuted = true;
-    else
-      cell.IsChosen = FSelectedDates->IndexOfByYear(year) >= 0;
-    return cell;
+    return YearCell(ShownYear() - 4 + 4 * ARow + AColumn, FMinYear, FMaxYear, FSelectedDates.get());
   };
   FGridMonths->hide();
   FGridYears->hide();
@@ -196,20 +188,8 @@ bool TFormCalendar::IsCellPickable(int AColumn, int ARow) const
 
 void TFormCalendar::PrepareGrids()
 {
-  for (TCalendarGrid* grid : FGrids) {
-    grid->NowColor = QColor::fromRgba(0xFF008000);
-    grid->ChosenColor = QColor::fromRgba(0xFFCFE9F7);
-    grid->OtherFontColor = QColor::fromRgba(0xFFC0C0C0);
-    grid->NowColumn = -1;
-    grid->NowRow = -1;
-    grid->SetOpacity(1.0);
-  }
-  StopFades();
-  FGridDays->show();
-  FGridMonths->hide();
-  FGridYears->hide();
+  ResetGrids(FGridDays);
   FView = TView::Days;
-  SetHeaderClickable(true);
 }
 
 void TFormCalendar::PrepareModal(const TCalendarOptions* AOptions, const TDates* ASelectedDates)
@@ -280,27 +260,6 @@ void TFormCalendar::FillDays(TDateTime ADate)
   FGridDays->update();
 }
 
-void TFormCalendar::FillMonths(TDateTime ADate)
-{
-  const QDate day = FormCalendar::DayOf(ADate);
-  const QDate today = TDateTime::Today().ToDate();
-  FGridMonths->NowColumn = day.year() == today.year() ? (today.month() - 1) % 4 : -1;
-  FGridMonths->NowRow = day.year() == today.year() ? (today.month() - 1) / 4 : -1;
-  SetHeaderText(QString::number(day.year()) + QStringLiteral(" г."));
-  FGridMonths->update();
-}
-
-void TFormCalendar::FillYears(TDateTime ADate)
-{
-  const int year = FormCalendar::DayOf(ADate).year();
-  const int thisYear = TDateTime::Today().ToDate().year();
-  const int index = thisYear - (year - 4);
-  FGridYears->NowColumn = (index >= 0 && index < 16) ? index % 4 : -1;
-  FGridYears->NowRow = (index >= 0 && index < 16) ? index / 4 : -1;
-  SetHeaderText(QString::number(year - 4) + QStringLiteral(" - ") + QString::number(year + 11) + QStringLiteral(" г."));
-  FGridYears->update();
-}
-
 void TFormCalendar::UpdateOk()
 {
   ButtonOk()->setEnabled(FSelectedDates->Count() > 0 || FOptions->IsUnselect);
@@ -313,8 +272,8 @@ void TFormCalendar::ShowView(TView AView)
   TCalendarGrid* to = gridOf(AView);
   FView = AView;
   if (AView == TView::Days) FillDays(FSelectingDate);
-  if (AView == TView::Months) FillMonths(FSelectingDate);
-  if (AView == TView::Years) FillYears(FSelectingDate);
+  if (AView == TView::Months) FillMonthsGrid(FGridMonths, FSelectingDate);
+  if (AView == TView::Years) FillYearsGrid(FGridYears, FSelectingDate);
   UpdateOk();
   if (from != to) CrossFade(from, to, AView == TView::Years);
 }

@@ -87,8 +87,6 @@ class TFormCalendar : public TFormCalendarBase
  private:
   void PrepareGrids();
   void FillDays(TDateTime ADate);
-  void FillMonths(TDateTime ADate);
-  void FillYears(TDateTime ADate);
   void ShowView(TView AView);
   void UpdateOk();
   TDateTime CellDate(int AColumn, int ARow) const;

@@ -3,6 +3,7 @@
 #include "components/Component.CalendarGrid.h"
 #include "components/Component.Shapes.h"
 #include "components/Component.StyleBook.h"
+#include "models/Model.DayList.h"
 
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QMouseEvent>
@@ -13,6 +14,10 @@
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+namespace FormCalendarBase {
+const char* const ShortMonths[12] = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"};
+}  // namespace FormCalendarBase
 
 TFormCalendarBase::TFormCalendarBase(QWidget* AParent) : QDialog(AParent)
 {
@@ -158,6 +163,59 @@ void TFormCalendarBase::SetHeaderClickable(bool AValue)
 void TFormCalendarBase::SetHeaderText(const QString& AText)
 {
   FLabelHeaderTitle->setText(AText);
+}
+
+void TFormCalendarBase::ResetGrids(TCalendarGrid* AShown)
+{
+  for (TCalendarGrid* grid : FGrids) {
+    grid->NowColor = QColor::fromRgba(0xFF008000);
+    grid->ChosenColor = QColor::fromRgba(0xFFCFE9F7);
+    grid->OtherFontColor = QColor::fromRgba(0xFFC0C0C0);
+    grid->NowColumn = -1;
+    grid->NowRow = -1;
+    grid->SetOpacity(1.0);
+  }
+  StopFades();
+  AShown->show();
+  for (TCalendarGrid* grid : FGrids)
+    if (grid != AShown) grid->hide();
+  SetHeaderClickable(true);
+}
+
+void TFormCalendarBase::FillMonthsGrid(TCalendarGrid* AGrid, TDateTime ADate)
+{
+  const QDate day = ADate.ToDate();
+  const QDate today = TDateTime::Today().ToDate();
+  AGrid->NowColumn = day.year() == today.year() ? (today.month() - 1) % 4 : -1;
+  AGrid->NowRow = day.year() == today.year() ? (today.month() - 1) / 4 : -1;
+  SetHeaderText(QString::number(day.year()) + QStringLiteral(" г."));
+  AGrid->update();
+}
+
+void TFormCalendarBase::FillYearsGrid(TCalendarGrid* AGrid, TDateTime ADate)
+{
+  const int year = ADate.ToDate().year();
+  const int index = TDateTime::Today().ToDate().year() - (year - 4);
+  AGrid->NowColumn = (index >= 0 && index < 16) ? index % 4 : -1;
+  AGrid->NowRow = (index >= 0 && index < 16) ? index / 4 : -1;
+  SetHeaderText(QString::number(year - 4) + QStringLiteral(" - ") + QString::number(year + 11) + QStringLiteral(" г."));
+  AGrid->update();
+}
+
+TCalendarGrid::TCell TFormCalendarBase::YearCell(int AYear, int AMinYear, int AMaxYear, const TDayList* AChosen)
+{
+  TCalendarGrid::TCell cell;
+  cell.Text = QString::number(AYear);
+  if (AYear < AMinYear || AYear > AMaxYear)
+    cell.IsMuted = true;
+  else
+    cell.IsChosen = AChosen->IndexOfByYear(AYear) >= 0;
+  return cell;
+}
+
+QString TFormCalendarBase::ShortMonthName(int AMonth)
+{
+  return QString::fromUtf8(FormCalendarBase::ShortMonths[AMonth]);
 }
 
 void TFormCalendarBase::CrossFade(TCalendarGrid* AFrom, TCalendarGrid* ATo, bool AIsHeaderStaysOff)

@@ -2,13 +2,16 @@
 // wider view, page buttons, stacked cell grids that cross-fade, and OK, cancel and clear buttons.
 #pragma once
 
+#include "components/Component.CalendarGrid.h"
+#include "core/Core.DateTime.h"
+
 #include <QtWidgets/QDialog>
 
 class QLabel;
 class QPropertyAnimation;
 class QPushButton;
 class QToolButton;
-class TCalendarGrid;
+class TDayList;
 class TRectangle;
 
 class TFormCalendarBase : public QDialog
@@ -37,6 +40,18 @@ class TFormCalendarBase : public QDialog
   bool IsHeaderClickable() const { return FIsHeaderClickable; }
   void SetHeaderClickable(bool AValue);
   void SetHeaderText(const QString& AText);
+  // The opening state of the grids: the pickers' colours, no "today" cell, no fade running, only
+  // AShown visible, the header clickable.
+  void ResetGrids(TCalendarGrid* AShown);
+  // The twelve months of ADate's year in AGrid (4 x 4, the last row unused), "today" framed.
+  void FillMonthsGrid(TCalendarGrid* AGrid, TDateTime ADate);
+  // Sixteen years from four before ADate's year in AGrid (4 x 4), "today" framed.
+  void FillYearsGrid(TCalendarGrid* AGrid, TDateTime ADate);
+  // A cell of the years page: muted outside AMinYear .. AMaxYear, else chosen when AChosen has an
+  // item in that year.
+  static TCalendarGrid::TCell YearCell(int AYear, int AMinYear, int AMaxYear, const TDayList* AChosen);
+  // The short name of a month, 0 for January: "янв".
+  static QString ShortMonthName(int AMonth);
 
   virtual void HeaderClicked() = 0;
   virtual void PageUp() = 0;

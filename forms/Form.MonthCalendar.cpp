@@ -8,10 +8,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
-namespace FormMonthCalendar {
-const char* const ShortMonths[12] = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"};
-} // namespace FormMonthCalendar
-
 // ---- TMonthCalendarOptions -----------------------------------------------------------------------
 
 TMonthCalendarOptions::TMonthCalendarOptions() : FMonthsDisabled(std::make_unique<TMonths>())
@@ -59,7 +55,7 @@ void TMonthCalendarOptions::SetMonthsDisabled(const TMonths* AValue)
 TFormMonthCalendar::TFormMonthCalendar(QWidget* AParent)
     : TFormCalendarBase(AParent), FOptions(std::make_unique<TMonthCalendarOptions>()), FSelectedMonths(std::make_unique<TMonths>())
 {
-  LabelHeaderTitle()->setText(QStringLiteral("<месяц>"));
+  SetHeaderText(QStringLiteral("<месяц>"));
   FGridMonths = AddGrid(QStringLiteral("GridMonths"), QStringLiteral("AnimationGridMonths"), 4, 4, 1);
   FGridYears = AddGrid(QStringLiteral("GridYears"), QStringLiteral("AnimationGridYears"), 4, 4, 2);
   FGridYears->hide();
@@ -80,7 +76,7 @@ TFormMonthCalendar::TFormMonthCalendar(QWidget* AParent)
         return cell;
       }
       const int month = 4 * ARow + AColumn + 1;
-      cell.Text = QString::fromUtf8(FormMonthCalendar::ShortMonths[month - 1]);
+      cell.Text = ShortMonthName(month - 1);
       const TDateTime date = TDateTime::FromDate(QDate(ShownYear(), month, 1));
       if (FOptions->MonthsDisabled()->IndexOf(date) >= 0)
         cell.IsMuted = true;
@@ -92,14 +88,7 @@ TFormMonthCalendar::TFormMonthCalendar(QWidget* AParent)
     return cell;
   };
   FGridYears->OnGetCell = [this](int AColumn, int ARow) {
-    TCalendarGrid::TCell cell;
-    const int year = ShownYear() - 4 + 4 * ARow + AColumn;
-    cell.Text = QString::number(year);
-    if (year < EffectiveMinYear() || year > EffectiveMaxYear())
-      cell.IsMuted = true;
-    else
-      cell.IsChosen = FSelectedMonths->IndexOfByYear(year) >= 0;
-    return cell;
+    return YearCell(ShownYear() - 4 + 4 * ARow + AColumn, EffectiveMinYear(), EffectiveMaxYear(), FSelectedMonths.get());
   };
 }
 
@@ -131,23 +120,12 @@ bool TFormMonthCalendar::IsCellPickable(int AColumn, int ARow) const
 void TFormMonthCalendar::PrepareModal(const QString& ATitle, const TMonths* AMonths, const TMonthCalendarOptions* AOptions)
 {
   setWindowTitle(ATitle);
-  for (TCalendarGrid* grid : FGrids) {
-    grid->NowColor = QColor::fromRgba(0xFF008000);
-    grid->ChosenColor = QColor::fromRgba(0xFFCFE9F7);
-    grid->OtherFontColor = QColor::fromRgba(0xFFC0C0C0);
-    grid->NowColumn = -1;
-    grid->NowRow = -1;
-    grid->SetOpacity(1.0);
-  }
-  StopFades();
-  FGridMonths->show();
-  FGridYears->hide();
+  ResetGrids(FGridMonths);
   FView = TView::Months;
-  SetHeaderClickable(true);
   FOptions->Assign(AOptions);
   FSelectedMonths->Assign(AMonths);
   FSelectingMonth = (FSelectedMonths->Count() > 0 && FSelectedMonths->GetItem(0).Value() >= 1) ? FSelectedMonths->GetItem(0) : TDateTime::Now();
-  FillMonths(FSelectingMonth);
+  FillMonthsGrid(FGridMonths, FSelectingMonth);
   ButtonUnselect()->setVisible(FOptions->IsUnselect);
   ButtonOk()->setEnabled(true);
 }
@@ -183,26 +161,6 @@ bool TFormMonthCalendar::StartModal(const QString& ATitle, TDateTime& AMonth, co
   }
 }
 
-void TFormMonthCalendar::FillMonths(TDateTime ADate)
-{
-  const QDate day = ADate.ToDate();
-  const QDate today = TDateTime::Today().ToDate();
-  FGridMonths->NowColumn = day.year() == today.year() ? (today.month() - 1) % 4 : -1;
-  FGridMonths->NowRow = day.year() == today.year() ? (today.month() - 1) / 4 : -1;
-  SetHeaderText(QString::number(day.year()) + QStringLiteral(" г."));
-  FGridMonths->update();
-}
-
-void TFormMonthCalendar::FillYears(TDateTime ADate)
-{
-  const int year = ADate.ToDate().year();
-  const int index = TDateTime::Today().ToDate().year() - (year - 4);
-  FGridYears->NowColumn = (index >= 0 && index < 16) ? index % 4 : -1;
-  FGridYears->NowRow = (index >= 0 && index < 16) ? index / 4 : -1;
-  SetHeaderText(QString::number(year - 4) + QStringLiteral(" - ") + QString::number(year + 11) + QStringLiteral(" г."));
-  FGridYears->update();
-}
-
 void TFormMonthCalendar::UpdateOk()
 {
   ButtonOk()->setEnabled(FSelectedMonths->Count() > 0 || FOptions->IsUnselect);
@@ -214,9 +172,9 @@ void TFormMonthCalendar::ShowView(TView AView)
   TCalendarGrid* to = AView == TView::Months ? FGridMonths : FGridYears;
   FView = AView;
   if (AView == TView::Months)
-    FillMonths(FSelectingMonth);
+    FillMonthsGrid(FGridMonths, FSelectingMonth);
   else
-    FillYears(FSelectingMonth);
+    FillYearsGrid(FGridYears, FSelectingMonth);
   UpdateOk();
   if (from != to) CrossFade(from, to, AView == TView::Years);
 }

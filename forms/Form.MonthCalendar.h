@@ -66,8 +66,6 @@ class TFormMonthCalendar : public TFormCalendarBase
   void UnselectClicked() override;
 
  private:
-  void FillMonths(TDateTime ADate);
-  void FillYears(TDateTime ADate);
   void ShowView(TView AView);
   void UpdateOk();
   int ShownYear() const;

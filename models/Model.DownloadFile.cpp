@@ -79,6 +79,27 @@ QString DecodeIndexBytes(const QByteArray& ABytes)
   return QString::fromUtf8(ABytes);
 }
 
+// A new entry with the given fields; nullptr (the failure logged with APlace) when it cannot be made.
+std::unique_ptr<TDownloadFile> NewEntry(const QString& ARemoteUrl, const QString& ALocalName, bool AIsDownloaded,
+                                        TDateTime ALastDownloaded, TDateTime ALastAccessed, qint64 ASize,
+                                        qint64 ADownloadedSize, const QString& APlace)
+{
+  try {
+    auto item = std::make_unique<TDownloadFile>();
+    item->SetRemoteUrl(ARemoteUrl);
+    item->SetLocalName(ALocalName);
+    item->SetIsDownloaded(AIsDownloaded);
+    item->SetLastDownloaded(ALastDownloaded);
+    item->SetLastAccessed(ALastAccessed);
+    item->SetSize(ASize);
+    item->SetDownloadedSize(ADownloadedSize);
+    return item;
+  } catch (...) {
+    LogCurrentException(APlace);
+    return nullptr;
+  }
+}
+
 }  // namespace ModelDownloadFile
 
 // ---------------------------------------------------------------------------------------------
@@ -192,32 +213,27 @@ int TDownloadFiles::InsertAt(int AIndex, std::unique_ptr<TDownloadFile> AItem)
   return 0;
 }
 
-int TDownloadFiles::Add(const QString& ARemoteUrl, const QString& ALocalName, bool AIsDownloaded,
-                        TDateTime ALastDownloaded, TDateTime ALastAccessed, qint64 ASize, qint64 ADownloadedSize)
+int TDownloadFiles::Append(std::unique_ptr<TDownloadFile> AItem)
 {
-  TDownloadFilesLock lock(*this);
-  std::unique_ptr<TDownloadFile> item;
   try {
-    item = std::make_unique<TDownloadFile>();
-    item->SetRemoteUrl(ARemoteUrl);
-    item->SetLocalName(ALocalName);
-    item->SetIsDownloaded(AIsDownloaded);
-    item->SetLastDownloaded(ALastDownloaded);
-    item->SetLastAccessed(ALastAccessed);
-    item->SetSize(ASize);
-    item->SetDownloadedSize(ADownloadedSize);
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[TDownloadFiles.Add.1] exception: "));
-    return -2;
-  }
-  try {
-    FItems.push_back(std::move(item));
+    FItems.push_back(std::move(AItem));
     FIsChanged = true;
     return 0;
   } catch (...) {
     LogCurrentException(QStringLiteral("[TDownloadFiles.Add.2] exception: "));
     return -2;
   }
+}
+
+int TDownloadFiles::Add(const QString& ARemoteUrl, const QString& ALocalName, bool AIsDownloaded,
+                        TDateTime ALastDownloaded, TDateTime ALastAccessed, qint64 ASize, qint64 ADownloadedSize)
+{
+  TDownloadFilesLock lock(*this);
+  std::unique_ptr<TDownloadFile> item =
+      ModelDownloadFile::NewEntry(ARemoteUrl, ALocalName, AIsDownloaded, ALastDownloaded, ALastAccessed, ASize,
+                                  ADownloadedSize, QStringLiteral("[TDownloadFiles.Add.1] exception: "));
+  if (!item) return -2;
+  return Append(std::move(item));
 }
 
 int TDownloadFiles::Add(const TDownloadFile* ASource)
@@ -232,14 +248,7 @@ int TDownloadFiles::Add(const TDownloadFile* ASource)
   }
   const int code = item->Assign(ASource);
   if (code != 0) return code;
-  try {
-    FItems.push_back(std::move(item));
-    FIsChanged = true;
-    return 0;
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[TDownloadFiles.Add.2] exception: "));
-    return -2;
-  }
+  return Append(std::move(item));
 }
 
 int TDownloadFiles::FindSorted(const QString& ARemoteUrl, bool& AFound) const
@@ -274,20 +283,10 @@ int TDownloadFiles::AddWithSortedByRemoteUrl(const QString& ARemoteUrl, const QS
                                              TDateTime ALastAccessed, qint64 ASize, qint64 ADownloadedSize)
 {
   TDownloadFilesLock lock(*this);
-  std::unique_ptr<TDownloadFile> item;
-  try {
-    item = std::make_unique<TDownloadFile>();
-    item->SetRemoteUrl(ARemoteUrl);
-    item->SetLocalName(ALocalName);
-    item->SetIsDownloaded(AIsDownloaded);
-    item->SetLastDownloaded(ALastDownloaded);
-    item->SetLastAccessed(ALastAccessed);
-    item->SetSize(ASize);
-    item->SetDownloadedSize(ADownloadedSize);
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[TDownloadFiles.AddWithSortedByRemoteUrl.1] exception: "));
-    return -2;
-  }
+  std::unique_ptr<TDownloadFile> item =
+      ModelDownloadFile::NewEntry(ARemoteUrl, ALocalName, AIsDownloaded, ALastDownloaded, ALastAccessed, ASize,
+                                  ADownloadedSize, QStringLiteral("[TDownloadFiles.AddWithSortedByRemoteUrl.1] exception: "));
+  if (!item) return -2;
   try {
     bool found = false;
     const int position = FItems.empty() ? 0 : FindSorted(ARemoteUrl, found);

@@ -109,6 +109,8 @@ class TDownloadFiles : public TObject
 
  private:
   int InsertAt(int AIndex, std::unique_ptr<TDownloadFile> AItem);
+  // Appends an entry and marks the list changed: 0, or -2 when it cannot be kept.
+  int Append(std::unique_ptr<TDownloadFile> AItem);
   int FindSorted(const QString& ARemoteUrl, bool& AFound) const;
 
   mutable QRecursiveMutex FCritical;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Core.Logging.h"
+#include "support/Test.Log.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
@@ -10,27 +11,7 @@
 
 namespace ComponentTestSupport {
 
-// The log lines written since the object was made.
-class TLogCapture
-{
- public:
-  TLogCapture()
-  {
-    TLogger::SetIsToList(true);
-    TLogger::SetLogLevel(TLogLevel::Info);
-    FStart = TLogger::Count();
-  }
-  QStringList Lines() const
-  {
-    QStringList result;
-    for (const TLogMessage& m : TLogger::Logs())
-      if (m.Id > FStart) result << m.Message;
-    return result;
-  }
-
- private:
-  qint64 FStart = 0;
-};
+using TestLog::TLogCapture;
 
 // Shows the widget at the given size and lets the window system settle.
 inline void ShowAt(QWidget& AWidget, int AWidth, int AHeight)

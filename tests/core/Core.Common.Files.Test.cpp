@@ -1,6 +1,8 @@
 #include "core/Core.Common.h"
 #include "core/Core.Platform.h"
 
+#include "support/Test.Log.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -12,26 +14,7 @@
 
 namespace CoreCommonFilesTest {
 
-class TLogCapture
-{
- public:
-  TLogCapture()
-  {
-    TLogger::SetIsToList(true);
-    TLogger::SetLogLevel(TLogLevel::Info);
-    FStart = TLogger::Count();
-  }
-  QStringList Lines() const
-  {
-    QStringList result;
-    for (const TLogMessage& m : TLogger::Logs())
-      if (m.Id > FStart) result << m.Message;
-    return result;
-  }
-
- private:
-  qint64 FStart = 0;
-};
+using TestLog::TLogCapture;
 
 // While alive, the calling thread loses root's power to read files regardless of their mode,
 // so that a file of mode 000 is unreadable for it as for any user.

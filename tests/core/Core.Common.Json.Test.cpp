@@ -1,5 +1,7 @@
 #include "core/Core.Common.h"
 
+#include "support/Test.Log.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QJsonArray>
@@ -8,26 +10,7 @@
 
 namespace CoreCommonJsonTest {
 
-class TLogCapture
-{
- public:
-  TLogCapture()
-  {
-    TLogger::SetIsToList(true);
-    TLogger::SetLogLevel(TLogLevel::Info);
-    FStart = TLogger::Count();
-  }
-  QStringList Lines() const
-  {
-    QStringList result;
-    for (const TLogMessage& m : TLogger::Logs())
-      if (m.Id > FStart) result << m.Message;
-    return result;
-  }
-
- private:
-  qint64 FStart = 0;
-};
+using TestLog::TLogCapture;
 
 // A value as the JSON parser gives it; "" stands for an absent value.
 QJsonValue J(const char* AJson)

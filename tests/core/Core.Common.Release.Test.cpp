@@ -1,6 +1,8 @@
 #include "core/Core.Common.h"
 #include "models/Model.BaseList.h"
 
+#include "support/Test.Log.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
@@ -9,27 +11,7 @@
 
 namespace CoreCommonReleaseTest {
 
-// The log lines written since the object was made.
-class TLogCapture
-{
- public:
-  TLogCapture()
-  {
-    TLogger::SetIsToList(true);
-    TLogger::SetLogLevel(TLogLevel::Info);
-    FStart = TLogger::Count();
-  }
-  QStringList Lines() const
-  {
-    QStringList result;
-    for (const TLogMessage& m : TLogger::Logs())
-      if (m.Id > FStart) result << m.Message;
-    return result;
-  }
-
- private:
-  qint64 FStart = 0;
-};
+using TestLog::TLogCapture;
 
 class TCounted : public TObject
 {

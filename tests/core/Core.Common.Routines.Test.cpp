@@ -1,29 +1,12 @@
 #include "core/Core.Common.h"
 
+#include "support/Test.Log.h"
+
 #include <gtest/gtest.h>
 
 namespace CoreCommonRoutinesTest {
 
-class TLogCapture
-{
- public:
-  TLogCapture()
-  {
-    TLogger::SetIsToList(true);
-    TLogger::SetLogLevel(TLogLevel::Info);
-    FStart = TLogger::Count();
-  }
-  QStringList Lines() const
-  {
-    QStringList result;
-    for (const TLogMessage& m : TLogger::Logs())
-      if (m.Id > FStart) result << m.Message;
-    return result;
-  }
-
- private:
-  qint64 FStart = 0;
-};
+using TestLog::TLogCapture;
 
 QString S(const char* AText)
 {
