@@ -1,7 +1,10 @@
 #include "controllers/Controller.Broker.Legacy.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/role/Controller.Role.h"
+#include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
+#include "models/Model.ClientSystem.h"
 
 namespace ControllerBrokerLegacy {
 
@@ -9,6 +12,11 @@ namespace ControllerBrokerLegacy {
 std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
 {
   switch (AMember) {
+    case TBrokerLegacyMember::ClientSystems: return std::make_unique<TClientSystems>();
+    case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
+    case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
+    case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
     default:
       return nullptr;
   }

@@ -16,10 +16,17 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QIODevice>
 #include <QtCore/QSaveFile>
+#include <QtCore/QUrl>
 #include <QtCore/QUuid>
 #include <cfenv>
 #include <cmath>
 #include <thread>
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ControllerBroker {
 
@@ -61,6 +68,28 @@ QString UrlFileName(const QString& AUrl)
   const qsizetype query = name.indexOf(QLatin1Char('?'));
   if (query >= 0) name.truncate(query);
   return name;
+}
+
+// The cache folder: its parents as usual, the folder itself only the user's (mode 0700), made
+// and checked without following a link; false when it is not usable.
+bool EnsureCacheFolder(const QString& APath)
+{
+  const QString path = QDir::cleanPath(QDir(APath).absolutePath());
+  const QFileInfo info(path);
+  if (!QDir().mkpath(info.absolutePath())) return false;
+#ifdef Q_OS_UNIX
+  const QByteArray name = QFile::encodeName(path);
+  if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return false;
+  const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status {};
+  bool usable = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid();
+  if (usable && (status.st_mode & 07777) != 0700) usable = ::fchmod(fd, 0700) == 0;
+  ::close(fd);
+  return usable;
+#else
+  return QDir().mkpath(path);
+#endif
 }
 
 int DownloadingIndex(const TDownloadFiles& AFiles, const QString& AUrl)
@@ -428,9 +457,36 @@ void TBroker::StartLocalTask(std::unique_ptr<TBrokerTask> ATask, bool AIsCheckDu
 
 void TBroker::StartAuth(const QString& ALogin, const QString& APassword)
 {
+  // No login, no sign-in: nobody signed in since the start or the last sign-out.
+  if (ALogin.trimmed().isEmpty()) return;
   TBrokerLockGuard lock(FCritical);
   if (!lock) return;
   if (TBrokerHttpThread* worker = FHttpThreads[0]) worker->StartAuth(FLocale, ALogin, APassword);
+}
+
+void TBroker::SignOut()
+{
+  std::vector<std::unique_ptr<TBrokerTask>> dropped;
+  {
+    TBrokerLockGuard lock(FCritical);
+    if (!lock) return;
+    if (!FSessionClient.isEmpty()) {
+      FSignedOutClients.removeAll(FSessionClient);
+      FSignedOutClients.append(FSessionClient);
+      while (FSignedOutClients.size() > 8) FSignedOutClients.removeFirst();
+    }
+    ChangeSessionAuth(QString(), QString(), QString());
+    if (FAuth) FAuth->Clear();
+    // The previous user's queued tasks never run: none of them can sign that user in again.
+    if (TBrokerHttpThread* worker = FHttpThreads[0]) {
+      TBrokerLockGuard workerLock(worker->Critical());
+      if (workerLock && worker->Tasks()) {
+        worker->Tasks()->Clear();
+        dropped = worker->Tasks()->TakeDropped();
+      }
+    }
+  }
+  DropBrokerTasks(std::move(dropped));
 }
 
 void TBroker::ChangeSessionAuth(const QString& ASessionAccessToken, const QString& ASessionClient,
@@ -438,6 +494,8 @@ void TBroker::ChangeSessionAuth(const QString& ASessionAccessToken, const QStrin
 {
   TBrokerLockGuard lock(FCritical);
   if (!lock) return;
+  // An answer that was on its way during a sign-out never brings that session back.
+  if (!ASessionClient.isEmpty() && FSignedOutClients.contains(ASessionClient)) return;
   FSessionAccessToken = ASessionAccessToken;
   FSessionClient = ASessionClient;
   FSessionUid = ASessionUid;
@@ -547,10 +605,28 @@ QString TBroker::BaseUrl() const
   return lock ? FBaseUrl : QString();
 }
 
-void TBroker::SetBaseUrl(const QString& AValue)
+bool TBroker::IsAllowedBaseUrl(const QString& AValue)
 {
+  if (AValue.isEmpty()) return true;
+  const QUrl url(AValue, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("https")) return true;
+  if (scheme != QLatin1String("http")) return false;
+  const QString host = url.host().toLower();
+  return host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1");
+}
+
+bool TBroker::SetBaseUrl(const QString& AValue)
+{
+  if (!IsAllowedBaseUrl(AValue)) {
+    TLogger::Send(QStringLiteral("[TBroker.SetBaseUrl] refused: the service is reached over https only"),
+                  TLogLevel::Warning);
+    return false;
+  }
   TBrokerLockGuard lock(FCritical);
   if (lock) FBaseUrl = AValue;
+  return static_cast<bool>(lock);
 }
 
 QString TBroker::Locale() const
@@ -591,9 +667,12 @@ void TBroker::SetDownloadedPath(const QString& AValue)
   TBrokerLockGuard lock(FCritical);
   if (!lock) return;
   try {
-    if (!QDir().mkpath(path)) throw EInOutError(QStringLiteral("Create the folder failed."));
+    if (!EnsureCacheFolder(path)) throw EInOutError(QStringLiteral("Create the folder failed."));
   } catch (...) {
+    // A folder that is not the user's own (a link, another owner) is never used for the cache.
     LogCurrentException(QStringLiteral("[TBroker.SetDownloadedPath.2] exception: "));
+    FDownloadedPath.clear();
+    return;
   }
   try {
     if (FDownloadedFiles) FDownloadedFiles->LoadFromFile(QDir(path).filePath(QString::fromLatin1(IndexFileName)));
@@ -805,7 +884,22 @@ bool TBroker::StartDownloadFile(const QString& AUrl)
 
 void TBroker::ApplyDownloadedFile(const QString& AUrl, QIODevice* ASource)
 {
-  if (!ASource || NormalizeUrl(AUrl).isEmpty() || !FDownloadedFiles || !FDownloadingFiles) return;
+  if (NormalizeUrl(AUrl).isEmpty() || !FDownloadedFiles || !FDownloadingFiles) return;
+  // Whatever happens below, the download is over: it never stays in the downloading list.
+  struct TDownloadDone
+  {
+    TBroker* Broker;
+    const QString& Url;
+    ~TDownloadDone()
+    {
+      try {
+        Broker->DeleteDownloadingFile(Url);
+      } catch (...) {
+        LogCurrentException(QStringLiteral("[TBroker.ApplyDownloadedFile.2] exception: "));
+      }
+    }
+  } done{this, AUrl};
+  if (!ASource) return;
   const QString folder = DownloadedPath();
   if (folder.isEmpty()) return;
   try {
@@ -819,8 +913,18 @@ void TBroker::ApplyDownloadedFile(const QString& AUrl, QIODevice* ASource)
       const int i = FDownloadedFiles->IndexOfByRemoteUrl(AUrl, true);
       if (i >= 0) localName = FDownloadedFiles->GetItem(i)->LocalName();
     }
-    if (localName.isEmpty() && (extension == QLatin1String(".exe") || extension == QLatin1String(".pkg")))
+    if (localName.isEmpty() && (extension == QLatin1String(".exe") || extension == QLatin1String(".pkg"))) {
+      // An installer keeps its own name, unless another address already uses that name.
       localName = UrlFileName(AUrl);
+      TDownloadFilesLock index(*FDownloadedFiles);
+      for (int i = 0; i < FDownloadedFiles->Count(); ++i) {
+        const TDownloadFile* item = FDownloadedFiles->GetItem(i);
+        if (item->RemoteUrl() != AUrl && item->LocalName().compare(localName, Qt::CaseInsensitive) == 0) {
+          localName.clear();
+          break;
+        }
+      }
+    }
     if (!TDownloadFiles::IsSafeLocalName(localName)) {
       const QString safeExtension = TDownloadFiles::IsSafeLocalName(QStringLiteral("x") + extension) ? extension : QString();
       localName = QUuid::createUuid().toString(QUuid::WithBraces).toUpper() + safeExtension;
@@ -852,7 +956,6 @@ void TBroker::ApplyDownloadedFile(const QString& AUrl, QIODevice* ASource)
       }
       FDownloadedFiles->SetIsChanged(true);
     }
-    DeleteDownloadingFile(AUrl);
   } catch (...) {
     LogCurrentException(QStringLiteral("[TBroker.ApplyDownloadedFile] exception: "));
   }

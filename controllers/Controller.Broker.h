@@ -8,6 +8,7 @@
 #include "core/Core.DateTime.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <array>
 #include <atomic>
 #include <functional>
@@ -89,7 +90,13 @@ class TBroker : public TObject
   void StartHttpTask(std::unique_ptr<TBrokerTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
   void StartLocalTask(std::unique_ptr<TBrokerTask> ATask, bool AIsCheckDublicate, bool AIsOutOfTurn);
   // Signs in (again): marks Auth Waiting and queues the sign-in out of turn with duplicate removal.
+  // Without a login nothing is queued: after a sign-out, a failing task signs nobody in.
   void StartAuth(const QString& ALogin, const QString& APassword);
+  // Signs the user out: clears Auth (login, password, user, registrations, country), the session
+  // triple of the broker and its workers, and drops the tasks queued on the HTTP worker (each
+  // marks its status Failed). The session that was signed out is never taken back from an
+  // answer that was still on its way.
+  void SignOut();
   // Stores a new session triple and writes it into the HTTP and download workers.
   void ChangeSessionAuth(const QString& ASessionAccessToken, const QString& ASessionClient,
                          const QString& ASessionUid);
@@ -99,7 +106,10 @@ class TBroker : public TObject
   // ---- properties ----
   static QString DefaultBaseUrl();
   QString BaseUrl() const;
-  void SetBaseUrl(const QString& AValue);
+  // Only https addresses are taken, and plain http for this machine (127.0.0.1, localhost, ::1);
+  // any other value is refused (logged, the old one stays) and answers false.
+  bool SetBaseUrl(const QString& AValue);
+  static bool IsAllowedBaseUrl(const QString& AValue);
   QString Locale() const;
   void SetLocale(const QString& AValue);
   QString DownloadedPath() const;
@@ -208,6 +218,8 @@ class TBroker : public TObject
   QString FSessionAccessToken;
   QString FSessionClient;
   QString FSessionUid;
+  // Clients of sessions that were signed out (newest last, a few kept).
+  QStringList FSignedOutClients;
   std::unique_ptr<TAuth> FAuth;
   std::vector<std::unique_ptr<TRemoteData>> FLegacyMembers;
 

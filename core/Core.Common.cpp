@@ -345,6 +345,35 @@ void SafeTerminate(QThread* AThread) noexcept
   }
 }
 
+int CompareTextAscii(const QString& A, const QString& B)
+{
+  const qsizetype n = std::min(A.size(), B.size());
+  const QChar* a = A.constData();
+  const QChar* b = B.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t x = a[i].unicode();
+    char16_t y = b[i].unicode();
+    if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
+    if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
+}
+
+QString FoldTextAscii(const QString& AText)
+{
+  qsizetype i = 0;
+  const qsizetype n = AText.size();
+  const QChar* text = AText.constData();
+  while (i < n && !(text[i].unicode() >= u'A' && text[i].unicode() <= u'Z')) ++i;
+  if (i == n) return AText;
+  QString result = AText;
+  QChar* data = result.data();
+  for (; i < n; ++i)
+    if (data[i].unicode() >= u'A' && data[i].unicode() <= u'Z') data[i] = QChar(data[i].unicode() + 32);
+  return result;
+}
+
 QString LogClassName(const char* AClass, const TObject* AObject)
 {
   const QString base = QString::fromLatin1(AClass != nullptr ? AClass : "");

@@ -53,6 +53,11 @@ void SafeFree(QObject* AObject) noexcept;
 void SafeTerminate(QThread* AThread) noexcept;
 void InternalSafeTerminate(QThread* AThread) noexcept;
 
+// Text compared and folded regardless of the case of the Latin letters only (a Cyrillic letter
+// must match exactly): the rule of registry keys and codes.
+int CompareTextAscii(const QString& A, const QString& B);
+QString FoldTextAscii(const QString& AText);
+
 // The class name of AObject, followed by "(" + AClass + ")" when the two differ regardless of
 // case: "TContractors(TBaseList)" for a TContractors object failing in code of TBaseList.
 // A null object gives AClass alone.

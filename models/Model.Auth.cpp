@@ -1,22 +1,33 @@
 #include "models/Model.Auth.h"
 
 #include "core/Core.Logging.h"
+#include "models/Model.Country.h"
 #include "models/Model.User.h"
 
-TAuth::TAuth() : FUser(std::make_unique<TUser>()), FRegistrations(std::make_unique<TUsers>())
+TAuth::TAuth()
+    : FCountry(std::make_unique<TCountry>()), FUser(std::make_unique<TUser>()), FRegistrations(std::make_unique<TUsers>())
 {
   TAuth::Clear();
 }
 
-TAuth::~TAuth() = default;
+TAuth::~TAuth()
+{
+  ClearCredentials();
+}
+
+void TAuth::ClearCredentials() noexcept
+{
+  WipeSecretText(FPassword);
+  FLogin.clear();
+}
 
 void TAuth::Clear()
 {
   TDataLock lock(this);
   if (!lock) return;
   TRemoteData::Clear();
-  FLogin.clear();
-  FPassword.clear();
+  ClearCredentials();
+  if (FCountry) FCountry->Clear();
   if (FUser) FUser->Clear();
   if (FRegistrations) FRegistrations->Clear();
 }
@@ -25,6 +36,7 @@ int TAuth::Assign(const TData* ASource)
 {
   int result = 0;
   try {
+    if (ASource == this) return 0;
     TDataAssignLock lock(this);
     result = TRemoteData::Assign(ASource);
     if (result != 0) {
@@ -33,16 +45,15 @@ int TAuth::Assign(const TData* ASource)
     }
     const auto* source = dynamic_cast<const TAuth*>(ASource);
     if (!source) {
-      FLogin.clear();
-      FPassword.clear();
-      FUser->Clear();
-      FRegistrations->Clear();
+      Clear();
       return 0;
     }
     TDataAssignLock sourceLock(source);
     FLogin = source->FLogin;
+    WipeSecretText(FPassword);
     FPassword = source->FPassword;
-    result = FUser->Assign(source->FUser.get());
+    result = FCountry->Assign(source->FCountry.get());
+    if (result == 0) result = FUser->Assign(source->FUser.get());
     if (result == 0) result = FRegistrations->Assign(source->FRegistrations.get());
     if (result != 0) Clear();
     return result;
@@ -76,7 +87,19 @@ QString TAuth::Password() const
 void TAuth::SetPassword(const QString& AValue)
 {
   TDataLock lock(this);
-  if (lock) FPassword = AValue;
+  if (!lock) return;
+  WipeSecretText(FPassword);
+  FPassword = AValue;
+}
+
+void TAuth::SetCountry(const TCountry* AValue)
+{
+  TDataLock lock(this);
+  if (!lock) return;
+  if (AValue)
+    FCountry->Assign(AValue);
+  else
+    FCountry->Clear();
 }
 
 void TAuth::SetUser(const TUser* AValue)

@@ -274,35 +274,7 @@ int TTranslates::Delete(int AIndex)
 
 namespace ModelTranslate {
 
-// Codes compare ignoring the case of the Latin letters only.
-int CompareAscii(const QString& A, const QString& B)
-{
-  const qsizetype n = std::min(A.size(), B.size());
-  const QChar* a = A.constData();
-  const QChar* b = B.constData();
-  for (qsizetype i = 0; i < n; ++i) {
-    char16_t x = a[i].unicode();
-    char16_t y = b[i].unicode();
-    if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
-    if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
-}
 
-QString FoldAscii(const QString& AText)
-{
-  qsizetype i = 0;
-  const qsizetype n = AText.size();
-  const QChar* text = AText.constData();
-  while (i < n && !(text[i].unicode() >= u'A' && text[i].unicode() <= u'Z')) ++i;
-  if (i == n) return AText;
-  QString result = AText;
-  QChar* data = result.data();
-  for (; i < n; ++i)
-    if (data[i].unicode() >= u'A' && data[i].unicode() <= u'Z') data[i] = QChar(data[i].unicode() + 32);
-  return result;
-}
 
 template <class TKey, class TGet, class TLess, class TEqual>
 int Find(const QList<TTranslate*>& AItems, const TKey& AKey, bool AIsQuickFind, TGet AGet, TLess ALess, TEqual AEqual)
@@ -342,8 +314,8 @@ int TTranslates::IndexOfByCode(const QString& ACode, bool AIsQuickFind) const
   if (!lock) return -5;
   return ModelTranslate::Find(
       FItems, ACode, AIsQuickFind, [](const TTranslate* I) { return I->Code(); },
-      [](const QString& A, const QString& B) { return ModelTranslate::CompareAscii(A, B) < 0; },
-      [](const QString& A, const QString& B) { return ModelTranslate::CompareAscii(A, B) == 0; });
+      [](const QString& A, const QString& B) { return CompareTextAscii(A, B) < 0; },
+      [](const QString& A, const QString& B) { return CompareTextAscii(A, B) == 0; });
 }
 
 // ---- TTranslatesManager ------------------------------------------------------------------------
@@ -365,7 +337,7 @@ struct TRegistry
     Index.clear();
     const int count = Keys.Count();
     Index.reserve(count);
-    for (int i = count - 1; i >= 0; --i) Index.insert(FoldAscii(Keys.GetItem(i)->Code()), i);
+    for (int i = count - 1; i >= 0; --i) Index.insert(FoldTextAscii(Keys.GetItem(i)->Code()), i);
   }
 };
 
@@ -422,7 +394,7 @@ void TTranslatesManager::Register(const QString& AGroup, const QString& ACode, c
   if (registry->Keys.Add(ACode, AGroup, ADefaultValue) != 0) return;
   // The first registration of a code keeps answering. The index stays true unless a code
   // changed elsewhere meanwhile (then the next look-up rebuilds it).
-  const QString key = ModelTranslate::FoldAscii(ACode);
+  const QString key = FoldTextAscii(ACode);
   if (!registry->Index.contains(key)) registry->Index.insert(key, position);
   if (registry->IndexChanges == before) registry->IndexChanges = ModelTranslate::CodeChanges.load(std::memory_order_relaxed);
 }
@@ -436,7 +408,7 @@ QString TTranslatesManager::RetrieveDefaultValue(const QString& ACode)
   try {
     // Should a code have changed since (an item renamed through GetTranslates), the index follows.
     if (registry->IndexChanges != ModelTranslate::CodeChanges.load(std::memory_order_relaxed)) registry->Reindex();
-    const int index = registry->Index.value(ModelTranslate::FoldAscii(ACode), -1);
+    const int index = registry->Index.value(FoldTextAscii(ACode), -1);
     return index >= 0 ? registry->Keys.GetItem(index)->DefaultValue() : QString();
   } catch (...) {
     LogCurrentException(QStringLiteral("[TTranslatesManager.RetrieveDefaultValue] exception: "));

@@ -2,6 +2,86 @@
 
 #include "core/Core.Logging.h"
 
+#include <QtCore/QStringList>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+void WipeSecretText(QString& AText) noexcept
+{
+  if (AText.isEmpty()) return;
+  // data() detaches a shared text first, so only this holder's characters are overwritten.
+  QChar* data = AText.data();
+  volatile char16_t* chars = reinterpret_cast<volatile char16_t*>(data);
+  for (qsizetype i = 0; i < AText.size(); ++i) chars[i] = u'\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  AText.clear();
+}
+
+// Every field of a user, with the defaults of Clear.
+struct TUser::TFields
+{
+  qint64 Id = -1;
+  qint64 BaseClientSystemId = -1;
+  qint64 ClientSystemId = -1;
+  qint64 TimePlanId = -1;
+  bool IsAdmin = false;
+  bool IsSupport = false;
+  bool IsOnline = false;
+  QString LastName;
+  QString FirstName;
+  QString MiddleName;
+  QString Phone;
+  QString Email;
+  QString Password;
+  bool IsPasswordTemporarily = false;
+  qint64 RoleId = -1;
+  QString Role;
+  TDateTime Actived = 0.0;
+  TDateTime Signed = 0.0;
+  TDateTime Dissmised = 0.0;
+  qint64 JobId = -1;
+  QString Job;
+  qint64 StructureId = -1;
+  QString Structure;
+  qint64 CompanyId = -1;
+  QString Company;
+  qint64 DepartmentId = -1;
+  QString Department;
+  QString LocaleId = QStringLiteral("en");
+  QString Locale = QStringLiteral("English");
+  QString Education;
+  qint64 CityId = -1;
+  QString City;
+  QString HomeAddress;
+  qint64 LeaderId = -1;
+  QString Leader;
+  bool IsLeaderForMe = false;
+  bool IsSubordinateForMe = false;
+  qint64 TypeContractId = -1;
+  QString TypeContract;
+  int GradeId = -1;
+  QString Grade;
+  int GradeSalary = 0;
+  double Salary = 0.0;
+  double SalaryShedule = 0.0;
+  qint64 TypeMotivationId = -1;
+  QString TypeMotivation;
+  QString PhotoUrl;
+  QString PhotoFileName;
+  QString PreviewPhotoUrl;
+  QString CVUrl;
+  QString CVFileName;
+  QString CharacteristicsUrl;
+  QString CharacteristicsFileName;
+  QString CertificateUrl;
+  QString CertificateFileName;
+  QString Languages;
+  TDateTime Birthday = 0.0;
+  int Vacation = 0;
+  double Debt = 0.0;
+};
+
 namespace ModelUser {
 
 QString TrimControls(const QString& AText)
@@ -13,28 +93,24 @@ QString TrimControls(const QString& AText)
   return AText.mid(begin, end - begin);
 }
 
-template <class V>
-V Read(const TUser* AUser, const V& AField, const V& ADefault)
+void LogError(const QString& APrefix, const TExceptionInfo& AInfo)
 {
-  TDataLock lock(AUser);
-  return lock ? AField : ADefault;
-}
-
-template <class V>
-void Write(TUser* AUser, V& AField, const V& AValue)
-{
-  TDataLock lock(AUser);
-  if (lock) AField = AValue;
+  LogException(APrefix, AInfo);
 }
 
 }  // namespace ModelUser
 
-using ModelUser::Read;
-using ModelUser::Write;
+// =============================================================================================
+// TUser
 
-TUser::TUser()
+TUser::TUser() : F(std::make_unique<TFields>())
 {
   TUser::Clear();
+}
+
+TUser::~TUser()
+{
+  if (F) WipeSecretText(F->Password);
 }
 
 void TUser::Clear()
@@ -42,29 +118,16 @@ void TUser::Clear()
   TDataLock lock(this);
   if (!lock) return;
   TRemoteData::Clear();
-  FId = -1;
-  FBaseClientSystemId = -1;
-  FClientSystemId = -1;
-  FTimePlanId = -1;
-  FIsAdmin = false;
-  FLastName.clear();
-  FFirstName.clear();
-  FMiddleName.clear();
-  FPhone.clear();
-  FEmail.clear();
-  FPassword.clear();
-  FRoleId = -1;
-  FRole.clear();
-  FLocaleId = QStringLiteral("en");
-  FLocale = QStringLiteral("English");
-  FPhotoUrl.clear();
-  FPreviewPhotoUrl.clear();
+  if (!F) return;
+  WipeSecretText(F->Password);
+  *F = TFields();
 }
 
 int TUser::Assign(const TData* ASource)
 {
   int result = 0;
   try {
+    if (ASource == this) return 0;
     TDataAssignLock lock(this);
     result = TRemoteData::Assign(ASource);
     if (result != 0) {
@@ -74,81 +137,143 @@ int TUser::Assign(const TData* ASource)
     const auto* source = dynamic_cast<const TUser*>(ASource);
     if (!source) return 0;
     TDataAssignLock sourceLock(source);
-    FId = source->FId;
-    FBaseClientSystemId = source->FBaseClientSystemId;
-    FClientSystemId = source->FClientSystemId;
-    FTimePlanId = source->FTimePlanId;
-    FIsAdmin = source->FIsAdmin;
-    FLastName = source->FLastName;
-    FFirstName = source->FFirstName;
-    FMiddleName = source->FMiddleName;
-    FPhone = source->FPhone;
-    FEmail = source->FEmail;
-    FPassword = source->FPassword;
-    FRoleId = source->FRoleId;
-    FRole = source->FRole;
-    FLocaleId = source->FLocaleId;
-    FLocale = source->FLocale;
-    FPhotoUrl = source->FPhotoUrl;
-    FPreviewPhotoUrl = source->FPreviewPhotoUrl;
+    *F = *source->F;
     return 0;
   } catch (...) {
     const TExceptionInfo e = CurrentExceptionInfo();
     if (result == 0) result = e.IsOutOfMemory ? -2 : -1;
     Clear();
-    LogException(QStringLiteral("[TUser.Assign] exception: "), e);
+    ModelUser::LogError(QStringLiteral("[TUser.Assign] exception: "), e);
     return result;
   }
 }
 
-qint64 TUser::Id() const { return Read(this, FId, qint64(-1)); }
-void TUser::SetId(qint64 AValue) { Write(this, FId, AValue); }
-qint64 TUser::BaseClientSystemId() const { return Read(this, FBaseClientSystemId, qint64(-1)); }
-void TUser::SetBaseClientSystemId(qint64 AValue) { Write(this, FBaseClientSystemId, AValue); }
-qint64 TUser::ClientSystemId() const { return Read(this, FClientSystemId, qint64(-1)); }
-void TUser::SetClientSystemId(qint64 AValue) { Write(this, FClientSystemId, AValue); }
-qint64 TUser::TimePlanId() const { return Read(this, FTimePlanId, qint64(-1)); }
-void TUser::SetTimePlanId(qint64 AValue) { Write(this, FTimePlanId, AValue); }
-bool TUser::IsAdmin() const { return Read(this, FIsAdmin, false); }
-void TUser::SetIsAdmin(bool AValue) { Write(this, FIsAdmin, AValue); }
-QString TUser::LastName() const { return Read(this, FLastName, QString()); }
-void TUser::SetLastName(const QString& AValue) { Write(this, FLastName, AValue); }
-QString TUser::FirstName() const { return Read(this, FFirstName, QString()); }
-void TUser::SetFirstName(const QString& AValue) { Write(this, FFirstName, AValue); }
-QString TUser::MiddleName() const { return Read(this, FMiddleName, QString()); }
-void TUser::SetMiddleName(const QString& AValue) { Write(this, FMiddleName, AValue); }
-QString TUser::Phone() const { return Read(this, FPhone, QString()); }
-void TUser::SetPhone(const QString& AValue) { Write(this, FPhone, AValue); }
-QString TUser::Email() const { return Read(this, FEmail, QString()); }
-void TUser::SetEmail(const QString& AValue) { Write(this, FEmail, AValue); }
-QString TUser::Password() const { return Read(this, FPassword, QString()); }
-void TUser::SetPassword(const QString& AValue) { Write(this, FPassword, AValue); }
-qint64 TUser::RoleId() const { return Read(this, FRoleId, qint64(-1)); }
-void TUser::SetRoleId(qint64 AValue) { Write(this, FRoleId, AValue); }
-QString TUser::Role() const { return Read(this, FRole, QString()); }
-void TUser::SetRole(const QString& AValue) { Write(this, FRole, AValue); }
-QString TUser::LocaleId() const { return Read(this, FLocaleId, QString()); }
-void TUser::SetLocaleId(const QString& AValue) { Write(this, FLocaleId, AValue); }
-QString TUser::Locale() const { return Read(this, FLocale, QString()); }
-void TUser::SetLocale(const QString& AValue) { Write(this, FLocale, AValue); }
-QString TUser::PhotoUrl() const { return Read(this, FPhotoUrl, QString()); }
-void TUser::SetPhotoUrl(const QString& AValue) { Write(this, FPhotoUrl, AValue); }
-QString TUser::PreviewPhotoUrl() const { return Read(this, FPreviewPhotoUrl, QString()); }
-void TUser::SetPreviewPhotoUrl(const QString& AValue) { Write(this, FPreviewPhotoUrl, AValue); }
+#define ERP_USER_ACCESSORS(Type, Name)                    \
+  Type TUser::Name() const                                \
+  {                                                       \
+    TDataLock lock(this);                                 \
+    return lock ? F->Name : TFields().Name;               \
+  }                                                       \
+  void TUser::Set##Name(const Type& AValue)               \
+  {                                                       \
+    TDataLock lock(this);                                 \
+    if (lock) F->Name = AValue;                           \
+  }
+
+ERP_USER_ACCESSORS(qint64, Id)
+ERP_USER_ACCESSORS(qint64, BaseClientSystemId)
+ERP_USER_ACCESSORS(qint64, ClientSystemId)
+ERP_USER_ACCESSORS(qint64, TimePlanId)
+ERP_USER_ACCESSORS(bool, IsAdmin)
+ERP_USER_ACCESSORS(bool, IsSupport)
+ERP_USER_ACCESSORS(bool, IsOnline)
+ERP_USER_ACCESSORS(QString, LastName)
+ERP_USER_ACCESSORS(QString, FirstName)
+ERP_USER_ACCESSORS(QString, MiddleName)
+ERP_USER_ACCESSORS(QString, Phone)
+ERP_USER_ACCESSORS(QString, Email)
+ERP_USER_ACCESSORS(bool, IsPasswordTemporarily)
+ERP_USER_ACCESSORS(qint64, RoleId)
+ERP_USER_ACCESSORS(QString, Role)
+ERP_USER_ACCESSORS(TDateTime, Actived)
+ERP_USER_ACCESSORS(TDateTime, Signed)
+ERP_USER_ACCESSORS(TDateTime, Dissmised)
+ERP_USER_ACCESSORS(qint64, JobId)
+ERP_USER_ACCESSORS(QString, Job)
+ERP_USER_ACCESSORS(qint64, StructureId)
+ERP_USER_ACCESSORS(QString, Structure)
+ERP_USER_ACCESSORS(qint64, CompanyId)
+ERP_USER_ACCESSORS(QString, Company)
+ERP_USER_ACCESSORS(qint64, DepartmentId)
+ERP_USER_ACCESSORS(QString, Department)
+ERP_USER_ACCESSORS(QString, LocaleId)
+ERP_USER_ACCESSORS(QString, Locale)
+ERP_USER_ACCESSORS(QString, Education)
+ERP_USER_ACCESSORS(qint64, CityId)
+ERP_USER_ACCESSORS(QString, City)
+ERP_USER_ACCESSORS(QString, HomeAddress)
+ERP_USER_ACCESSORS(qint64, LeaderId)
+ERP_USER_ACCESSORS(QString, Leader)
+ERP_USER_ACCESSORS(bool, IsLeaderForMe)
+ERP_USER_ACCESSORS(bool, IsSubordinateForMe)
+ERP_USER_ACCESSORS(qint64, TypeContractId)
+ERP_USER_ACCESSORS(QString, TypeContract)
+ERP_USER_ACCESSORS(int, GradeId)
+ERP_USER_ACCESSORS(QString, Grade)
+ERP_USER_ACCESSORS(int, GradeSalary)
+ERP_USER_ACCESSORS(double, Salary)
+ERP_USER_ACCESSORS(double, SalaryShedule)
+ERP_USER_ACCESSORS(qint64, TypeMotivationId)
+ERP_USER_ACCESSORS(QString, TypeMotivation)
+ERP_USER_ACCESSORS(QString, PhotoUrl)
+ERP_USER_ACCESSORS(QString, PhotoFileName)
+ERP_USER_ACCESSORS(QString, PreviewPhotoUrl)
+ERP_USER_ACCESSORS(QString, CVUrl)
+ERP_USER_ACCESSORS(QString, CVFileName)
+ERP_USER_ACCESSORS(QString, CharacteristicsUrl)
+ERP_USER_ACCESSORS(QString, CharacteristicsFileName)
+ERP_USER_ACCESSORS(QString, CertificateUrl)
+ERP_USER_ACCESSORS(QString, CertificateFileName)
+ERP_USER_ACCESSORS(QString, Languages)
+ERP_USER_ACCESSORS(TDateTime, Birthday)
+ERP_USER_ACCESSORS(int, Vacation)
+ERP_USER_ACCESSORS(double, Debt)
+
+#undef ERP_USER_ACCESSORS
+
+QString TUser::Password() const
+{
+  TDataLock lock(this);
+  return lock ? F->Password : QString();
+}
+
+void TUser::SetPassword(const QString& AValue)
+{
+  TDataLock lock(this);
+  if (!lock) return;
+  WipeSecretText(F->Password);
+  F->Password = AValue;
+}
 
 QString TUser::Title() const
 {
   TDataLock lock(this);
   if (!lock) return QString();
-  return ModelUser::TrimControls(ModelUser::TrimControls(FLastName) + QLatin1Char(' ') +
-                                 ModelUser::TrimControls(FFirstName) + QLatin1Char(' ') + FMiddleName);
+  return ModelUser::TrimControls(ModelUser::TrimControls(F->LastName) + QLatin1Char(' ') +
+                                 ModelUser::TrimControls(F->FirstName) + QLatin1Char(' ') + F->MiddleName);
 }
 
-// ---------------------------------------------------------------------------------------------
+int TUser::ExperienceWork() const
+{
+  TDateTime start;
+  TDateTime end;
+  {
+    TDataLock lock(this);
+    if (!lock) return 0;
+    start = F->Signed;
+    end = F->Dissmised;
+  }
+  if (double(end) <= 1.0) end = TDateTime::Now();
+  if (double(start) <= 1.0) return 0;
+  if (std::floor(double(end)) < std::floor(double(start))) return 0;
+  const QDate from = start.ToDate();
+  const QDate to = end.ToDate();
+  const int months = (to.year() * 12 + to.month()) - (from.year() * 12 + from.month());
+  if (months <= 0) return months;
+  return to.day() < from.day() ? months - 1 : months;
+}
+
+// =============================================================================================
+// TUsers
 
 TUsers::~TUsers()
 {
-  FItems.clear();
+  TUsers::Clear();
+}
+
+bool TUsers::IsValidIndex(int AIndex) const
+{
+  return !FItems.empty() && AIndex >= 0 && AIndex < static_cast<int>(FItems.size());
 }
 
 void TUsers::Clear()
@@ -156,7 +281,7 @@ void TUsers::Clear()
   TDataLock lock(this);
   if (!lock) return;
   TRemoteData::Clear();
-  FItems.clear();
+  for (int i = static_cast<int>(FItems.size()) - 1; i >= 0; --i) Delete(i);
   FCurrentPage = 0;
   FItemsPerPage = 0;
   FTotalPages = 0;
@@ -167,6 +292,7 @@ int TUsers::Assign(const TData* ASource)
   int result = 0;
   int index = -1;
   try {
+    if (ASource == this) return 0;
     TDataAssignLock lock(this);
     result = TRemoteData::Assign(ASource);
     if (result != 0) {
@@ -176,13 +302,14 @@ int TUsers::Assign(const TData* ASource)
     const auto* source = dynamic_cast<const TUsers*>(ASource);
     if (!source) return 0;
     TDataAssignLock sourceLock(source);
-    FItems.clear();
-    FItems.reserve(source->FItems.size());
-    for (index = 0; index < static_cast<int>(source->FItems.size()); ++index) {
-      const int code = Add(source->FItems[static_cast<size_t>(index)].get());
-      if (code != 0) {
-        result = code;
-        throw EUsersError(QStringLiteral("Assign failed with code: ") + QString::number(code));
+    if (!source->FItems.empty()) {
+      SetCapacity(static_cast<int>(source->FItems.size()));
+      for (index = 0; index < static_cast<int>(source->FItems.size()); ++index) {
+        const int code = Add(source->FItems[static_cast<size_t>(index)].get());
+        if (code != 0) {
+          result = code;
+          throw EUsersError(QStringLiteral("Assign failed with code: ") + QString::number(code));
+        }
       }
     }
     FCurrentPage = source->FCurrentPage;
@@ -193,9 +320,22 @@ int TUsers::Assign(const TData* ASource)
     const TExceptionInfo e = CurrentExceptionInfo();
     if (result == 0) result = e.IsOutOfMemory ? -2 : -1;
     Clear();
-    LogException(QStringLiteral("[TUsers.Assign] index: ") + QString::number(index) + QStringLiteral(", exception: "), e);
+    ModelUser::LogError(QStringLiteral("[TUsers.Assign] index: ") + QString::number(index) + QStringLiteral(", exception: "), e);
     return result;
   }
+}
+
+int TUsers::Capacity() const
+{
+  TDataLock lock(this);
+  return lock ? static_cast<int>(FItems.capacity()) : 0;
+}
+
+void TUsers::SetCapacity(int AValue)
+{
+  TDataLock lock(this);
+  if (!lock) return;
+  if (AValue > static_cast<int>(FItems.size())) FItems.reserve(static_cast<size_t>(AValue));
 }
 
 int TUsers::Count() const
@@ -204,31 +344,48 @@ int TUsers::Count() const
   return lock ? static_cast<int>(FItems.size()) : 0;
 }
 
-int TUsers::First() const { return Count() > 0 ? 0 : -1; }
-int TUsers::Last() const { return Count() - 1; }
+int TUsers::First() const
+{
+  return Count() > 0 ? 0 : -1;
+}
+
+int TUsers::Last() const
+{
+  return Count() - 1;
+}
 
 TUser* TUsers::GetItem(int AIndex) const
 {
   TDataLock lock(this);
-  if (!lock || AIndex < 0 || AIndex >= static_cast<int>(FItems.size())) throw EUsersError(QStringLiteral("Out of bounds."));
+  if (!lock || !IsValidIndex(AIndex)) throw EUsersError(QStringLiteral("Out of bounds."));
   return FItems[static_cast<size_t>(AIndex)].get();
 }
 
 int TUsers::Add(const TUser* ASource)
 {
+  std::unique_ptr<TUser> user;
   try {
-    auto user = std::make_unique<TUser>();
+    user = std::make_unique<TUser>();
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    ModelUser::LogError(QStringLiteral("[TUsers.Add.3] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+  int result = 0;
+  try {
     if (ASource) {
-      const int code = user->Assign(ASource);
-      if (code != 0) return code;
+      result = user->Assign(ASource);
+      if (result != 0) throw EUsersError(QStringLiteral("Add a new item failed with code: ") + QString::number(result));
     }
     TDataLock lock(this);
-    if (!lock) return -1;
+    if (!lock) throw ELockTimeoutError(QStringLiteral("Lock the list failed."));
     FItems.push_back(std::move(user));
     return 0;
   } catch (...) {
     const TExceptionInfo e = CurrentExceptionInfo();
-    LogException(QStringLiteral("[TUsers.Add.4] exception: "), e);
+    user.reset();
+    ModelUser::LogError(QStringLiteral("[TUsers.Add.4] exception: "), e);
+    if (result != 0) return result;
     return e.IsOutOfMemory ? -2 : -1;
   }
 }
@@ -237,18 +394,105 @@ int TUsers::Delete(int AIndex)
 {
   TDataLock lock(this);
   if (!lock) return -1;
-  if (AIndex < 0 || AIndex >= static_cast<int>(FItems.size())) return -4;
-  FItems.erase(FItems.begin() + AIndex);
+  if (!IsValidIndex(AIndex)) return -4;
+  try {
+    FItems[static_cast<size_t>(AIndex)].reset();
+    FItems.erase(FItems.begin() + AIndex);
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    ModelUser::LogError(QStringLiteral("[TUsers.Delete.2] index: ") + QString::number(AIndex) + QStringLiteral(", exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+int TUsers::Exchange(int AIndex1, int AIndex2)
+{
+  TDataLock lock(this);
+  if (!lock) return -1;
+  if (!IsValidIndex(AIndex1) || !IsValidIndex(AIndex2)) return -4;
+  if (AIndex1 != AIndex2) std::swap(FItems[static_cast<size_t>(AIndex1)], FItems[static_cast<size_t>(AIndex2)]);
   return 0;
 }
 
-int TUsers::IndexOfById(qint64 AId) const
+int TUsers::Move(int ACurrIndex, int ANewIndex)
 {
   TDataLock lock(this);
-  if (!lock) return -5;
-  for (size_t i = 0; i < FItems.size(); ++i)
-    if (FItems[i]->Id() == AId) return static_cast<int>(i);
+  if (!lock) return -1;
+  if (!IsValidIndex(ACurrIndex) || !IsValidIndex(ANewIndex)) return -4;
+  if (ACurrIndex == ANewIndex) return 0;
+  auto first = FItems.begin();
+  if (ACurrIndex < ANewIndex)
+    std::rotate(first + ACurrIndex, first + ACurrIndex + 1, first + ANewIndex + 1);
+  else
+    std::rotate(first + ANewIndex, first + ACurrIndex, first + ACurrIndex + 1);
+  return 0;
+}
+
+int TUsers::IndexOfById(qint64 AId, bool AIsQuickFind) const
+{
+  TDataLock lock(this);
+  if (!lock || FItems.empty()) return -5;
+  const auto idAt = [this](int AIndex) { return FItems[static_cast<size_t>(AIndex)]->Id(); };
+  int lo = 0;
+  int hi = static_cast<int>(FItems.size()) - 1;
+  if (AIsQuickFind) {
+    while (hi - lo > 4) {
+      const int mid = lo + (hi - lo) / 2;
+      const qint64 id = idAt(mid);
+      if (id == AId) return mid;
+      if (id < AId)
+        lo = mid + 1;
+      else
+        hi = mid - 1;
+    }
+  }
+  for (int i = lo; i <= hi; ++i)
+    if (idAt(i) == AId) return i;
   return -5;
+}
+
+int TUsers::CompareTitles(const QString& A, const QString& B) noexcept
+{
+  const auto fold = [](char16_t c) -> char16_t { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; };
+  const qsizetype n = std::min(A.size(), B.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t a = fold(A.at(i).unicode());
+    const char16_t b = fold(B.at(i).unicode());
+    if (a != b) return a < b ? -1 : 1;
+  }
+  if (A.size() == B.size()) return 0;
+  return A.size() < B.size() ? -1 : 1;
+}
+
+void TUsers::SortByTitle(bool AIsByAsc)
+{
+  TDataLock lock(this);
+  if (!lock || FItems.size() < 2) return;
+  // Titles are read once, each under its item's lock; equal titles keep their order.
+  std::vector<std::pair<QString, std::unique_ptr<TUser>>> keyed;
+  keyed.reserve(FItems.size());
+  for (auto& item : FItems) {
+    QString title = item->Title();
+    keyed.emplace_back(std::move(title), std::move(item));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [AIsByAsc](const auto& A, const auto& B) {
+    const int c = CompareTitles(A.first, B.first);
+    return AIsByAsc ? c < 0 : c > 0;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
+}
+
+QString TUsers::IdsToText() const
+{
+  TDataLock lock(this);
+  if (!lock) return QString();
+  QStringList ids;
+  for (const auto& item : FItems) {
+    const qint64 id = item->Id();
+    if (id >= 0) ids.append(QString::number(id));
+  }
+  return ids.join(QLatin1Char(','));
 }
 
 int TUsers::CurrentPage() const
@@ -256,26 +500,31 @@ int TUsers::CurrentPage() const
   TDataLock lock(this);
   return lock ? FCurrentPage : 0;
 }
+
 void TUsers::SetCurrentPage(int AValue)
 {
   TDataLock lock(this);
   if (lock) FCurrentPage = AValue;
 }
+
 int TUsers::ItemsPerPage() const
 {
   TDataLock lock(this);
   return lock ? FItemsPerPage : 0;
 }
+
 void TUsers::SetItemsPerPage(int AValue)
 {
   TDataLock lock(this);
   if (lock) FItemsPerPage = AValue;
 }
+
 int TUsers::TotalPages() const
 {
   TDataLock lock(this);
   return lock ? FTotalPages : 0;
 }
+
 void TUsers::SetTotalPages(int AValue)
 {
   TDataLock lock(this);

@@ -137,6 +137,25 @@ void attachCredentials(App& app, std::int64_t userId, const std::string& email, 
 
 namespace {
 
+// The account choice of a login is kept beside the tenants' data, under no tenant (0), so that
+// the next sign-in of that login acts for the same account.
+constexpr const char* kChoices = "login_choices";
+
+std::optional<std::int64_t> authChosenAccount(App& app, std::int64_t loginId)
+{
+    const nlohmann::json* doc = app.store.get(0, kChoices, loginId);
+    if (!doc || !doc->is_object()) return std::nullopt;
+    auto it = doc->find("user_id");
+    if (it == doc->end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+void authRememberAccount(App& app, std::int64_t loginId, std::int64_t userId)
+{
+    const nlohmann::json fields = {{"user_id", userId}};
+    if (!app.store.update(0, kChoices, loginId, fields)) app.store.create(0, kChoices, fields, loginId);
+}
+
 void authSignIn(App& app, Request& req, Response& res, bool byEmail)
 {
     std::string login;
@@ -165,7 +184,11 @@ void authSignIn(App& app, Request& req, Response& res, bool byEmail)
         res.fail(401);
         return;
     }
-    const std::int64_t selected = users.front();
+    // The account chosen last time for this login, while it is still one of its accounts.
+    std::int64_t selected = users.front();
+    if (const auto chosen = authChosenAccount(app, found->id);
+        chosen && std::find(users.begin(), users.end(), *chosen) != users.end())
+        selected = *chosen;
     StoredSession s{randomToken(18), byEmail ? found->email : found->phone, found->id, selected};
     const std::string token = randomToken();
     app.store.createSession(s, secretDigest(token));
@@ -217,6 +240,7 @@ void authSelectAccount(App& app, Request& req, Response& res)
         return;
     }
     app.store.setSessionUser(s.client, *wanted);
+    authRememberAccount(app, s.loginId, *wanted);
     const auto tenant = app.store.tenantOf("users", *wanted);
     const nlohmann::json* doc = tenant ? app.store.get(*tenant, "users", *wanted) : nullptr;
     res.ok(doc ? userView(app, *tenant, *doc) : nlohmann::json());

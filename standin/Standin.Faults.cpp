@@ -108,8 +108,13 @@ std::optional<std::string> FaultBook::add(const nlohmann::json& spec)
         f.kind = Fault::Delay;
     } else if (kind == "drop") {
         f.kind = Fault::Drop;
+    } else if (kind == "answer") {
+        f.kind = Fault::Answer;
+        f.status = 200;
+        if (!spec.contains("body")) return "an answer needs a body";
+        f.body = spec["body"].dump();
     } else {
-        return "kind must be html, malformed, delay or drop";
+        return "kind must be html, malformed, delay, drop or answer";
     }
     if (spec.contains("method")) {
         if (!spec["method"].is_string()) return "method must be a text";
@@ -154,7 +159,7 @@ std::optional<Fault> FaultBook::take(const std::string& method, const std::strin
 
 nlohmann::json FaultBook::list() const
 {
-    static const char* names[] = {"html", "malformed", "delay", "drop"};
+    static const char* names[] = {"html", "malformed", "delay", "drop", "answer"};
     std::lock_guard<std::mutex> lock(m_mutex);
     nlohmann::json out = nlohmann::json::array();
     for (const auto& f : m_faults)

@@ -31,8 +31,9 @@ private:
 };
 
 struct Fault {
-    enum Kind { Html, Malformed, Delay, Drop };
+    enum Kind { Html, Malformed, Delay, Drop, Answer };
     Kind kind = Html;
+    std::string body;    // Answer: the JSON text answered
     std::string path;    // exact decoded path, or a prefix when it ends with "*"
     std::string method;  // empty: any
     int status = 500;
@@ -42,7 +43,8 @@ struct Fault {
 
 class FaultBook {
 public:
-    // Reads {"path", "kind", "method"?, "status"?, "delay_ms"?, "times"?}; error text when invalid.
+    // Reads {"path", "kind", "method"?, "status"?, "delay_ms"?, "times"?, "body"?}; error text when
+    // invalid. Kind "answer" answers "body" (any JSON) with "status" (default 200).
     std::optional<std::string> add(const nlohmann::json& spec);
     // The fault for this request, counting it down; nullopt when none is scripted.
     std::optional<Fault> take(const std::string& method, const std::string& path);

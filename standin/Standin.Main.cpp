@@ -7,9 +7,12 @@
 
 #include "Standin.App.h"
 #include "Standin.Auth.h"
+#include "Standin.ClientSystems.h"
 #include "Standin.Resources.h"
+#include "Standin.Roles.h"
 #include "Standin.Seed.h"
 #include "Standin.Server.h"
+#include "Standin.Users.h"
 
 namespace {
 
@@ -83,6 +86,9 @@ int main(int argc, char** argv)
         standin::initCrypto();
         standin::App app(options);
         standin::registerAuthRoutes(app);
+        standin::registerUserRoutes(app);
+        standin::registerRoleRoutes(app);
+        standin::registerClientSystemRoutes(app);
         standin::registerResourceRoutes(app);
         if (options.seedFile && !standin::loadSeed(app, *options.seedFile))
             std::fprintf(stderr, "erp-standin: the database holds data; the seed was not loaded\n");

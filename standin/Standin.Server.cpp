@@ -17,6 +17,7 @@
 #include "Standin.Auth.h"
 #include "Standin.Files.h"
 #include "Standin.Resources.h"
+#include "Standin.Users.h"
 
 namespace standin {
 
@@ -172,6 +173,13 @@ void serverHooks(App& app, const httplib::Request& req, httplib::Response& res, 
                 if (auto error = app.faults.add(one)) return serverJson(res, 400, {{"success", false}, {"error", *error}});
             return serverJson(res, 200, {{"success", true}});
         }
+    } else if (what == "restore_code") {
+        if (req.method == "POST") {
+            const auto parsed = parseJsonLimited(req.body);
+            if (auto error = plantRestoreCode(app, parsed ? *parsed : nlohmann::json()))
+                return serverJson(res, 400, {{"success", false}, {"error", *error}});
+            return serverJson(res, 200, {{"success", true}});
+        }
     } else if (what == "mails") {
         if (req.method == "GET" || req.method == "HEAD") return serverJson(res, 200, {{"success", true}, {"data", app.outbox.list()}});
         if (req.method == "DELETE") {
@@ -217,6 +225,10 @@ void serverDispatch(App& app, const httplib::Request& hreq, httplib::Response& h
         case Fault::Delay:
             std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
             break;
+        case Fault::Answer:
+            hres.status = fault->status;
+            hres.set_content(fault->body, "application/json");
+            return;
         }
     }
 
@@ -271,7 +283,10 @@ int runServer(App& app)
         try {
             serverDispatch(app, req, res);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "erp-standin: %s %s failed: %s\n", req.method.c_str(), req.path.c_str(), e.what());
+            // Addresses of the password routes never reach a log.
+            const bool secret = req.path.rfind("/passwords/", 0) == 0;
+            std::fprintf(stderr, "erp-standin: %s %s failed: %s\n", req.method.c_str(),
+                         secret ? "/passwords/..." : req.path.c_str(), e.what());
             res.status = 500;
             res.headers.clear();
             res.set_content("{\"success\":false}", "application/json");

@@ -3,49 +3,15 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
+#include "controllers/user/Controller.User.h"
 #include "models/Model.Auth.h"
+#include "models/Model.Country.h"
 #include "models/Model.User.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 
 namespace ControllerAuth {
-
-// The user fields the sign-in needs; the full user reader comes with the users' own unit.
-void ReadUser(const QJsonValue& AValue, TUser& AUser)
-{
-  AUser.Clear();
-  if (!AValue.isObject()) return;
-  const QJsonObject o = AValue.toObject();
-  AUser.SetId(SafeJsonInteger(o.value(QStringLiteral("id")), qint64(-1)));
-  const qint64 clientSystemId = SafeJsonInteger(o.value(QStringLiteral("client_system_id")), qint64(-1));
-  AUser.SetBaseClientSystemId(clientSystemId);
-  AUser.SetClientSystemId(clientSystemId);
-  AUser.SetLocaleId(SafeJsonString(o.value(QStringLiteral("locale"))));
-  AUser.SetPhone(SafeJsonString(o.value(QStringLiteral("phone"))));
-  AUser.SetEmail(SafeJsonString(o.value(QStringLiteral("email"))));
-  AUser.SetRoleId(SafeJsonInteger(o.value(QStringLiteral("role_id")), qint64(-1)));
-  AUser.SetRole(RetrieveEntityTitle(o.value(QStringLiteral("role")), QStringLiteral("name")));
-  AUser.SetIsAdmin(SafeJsonBoolean(o.value(QStringLiteral("super_admin")), false));
-  AUser.SetLastName(SafeJsonString(o.value(QStringLiteral("surname"))));
-  AUser.SetFirstName(SafeJsonString(o.value(QStringLiteral("name"))));
-  AUser.SetMiddleName(SafeJsonString(o.value(QStringLiteral("patronymic"))));
-  AUser.SetPhotoUrl(SafeJsonString(o.value(QStringLiteral("avatar_url"))));
-  AUser.SetPreviewPhotoUrl(SafeJsonString(o.value(QStringLiteral("avatar_small_url"))));
-  AUser.SetPassword(QString());  // a user read from the service never carries a password
-}
-
-void ReadUsers(const QJsonValue& AValue, TUsers& AUsers)
-{
-  AUsers.Clear();
-  if (!AValue.isArray()) return;
-  for (const QJsonValue& item : AValue.toArray()) {
-    if (!item.isObject()) continue;
-    TUser user;
-    ReadUser(item, user);
-    AUsers.Add(&user);
-  }
-}
 
 // Trims blanks and control characters at both ends.
 QString TrimAnswer(const QString& AText)
@@ -86,6 +52,11 @@ TBrokerTaskAuth::TBrokerTaskAuth(TObject* AOwner, const QString& ALocale, const 
 TBrokerTaskAuth::TBrokerTaskAuth(const TBrokerTaskAuth& ASource)
     : TBrokerTaskAuth(ASource.Owner(), ASource.Locale(), ASource.FLogin, ASource.FPassword)
 {
+}
+
+TBrokerTaskAuth::~TBrokerTaskAuth()
+{
+  WipeSecretText(FPassword);
 }
 
 std::unique_ptr<TBrokerTask> TBrokerTaskAuth::TaskClone() const
@@ -159,12 +130,12 @@ void TBrokerTaskAuth::TaskExecute()
               const QJsonValue data = object.value(QStringLiteral("data"));
               TUser user;
               if (isEmail) {
-                ReadUser(data.toObject().value(QStringLiteral("selected_user")), user);
+                ParseUser(data.toObject().value(QStringLiteral("selected_user")), &user);
                 TUsers users;
-                ReadUsers(data.toObject().value(QStringLiteral("users")), users);
+                ParseUsers(data.toObject().value(QStringLiteral("users")), &users);
                 auth.SetRegistrations(&users);
               } else {
-                ReadUser(data, user);
+                ParseUser(data, &user);
               }
               auth.SetUser(&user);
               if (user.Id() >= 0) SetTaskState(TBrokerTaskState::Success);
@@ -192,15 +163,25 @@ void TBrokerTaskAuth::TaskExecute()
       QJsonObject object;
       if (ParseObject(answer, object)) {
         if (IsTrue(object.value(QStringLiteral("success")))) {
-          remote = TRemoteDataState::Success;
-          error.clear();
-          if (object.contains(QStringLiteral("data"))) {
-            const QJsonValue clientSystem = object.value(QStringLiteral("data")).toObject().value(QStringLiteral("client_system"));
-            if (clientSystem.isObject())
+          // Without the current user the session could belong to another login than the one
+          // stored: such an answer is no usable answer (remote state stays Answered).
+          const QJsonValue data = object.value(QStringLiteral("data"));
+          if (data.isObject()) {
+            remote = TRemoteDataState::Success;
+            error.clear();
+            const QJsonValue clientSystem = data.toObject().value(QStringLiteral("client_system"));
+            if (clientSystem.isObject()) {
+              const QJsonValue country = clientSystem.toObject().value(QStringLiteral("country"));
+              TCountry found;
+              found.SetId(RetrieveEntityId(country, QStringLiteral("id")));
+              found.SetCode(RetrieveEntityTitle(country, QStringLiteral("code")));
+              found.SetTitle(RetrieveEntityTitle(country, QStringLiteral("name_ru")));
+              auth.SetCountry(&found);
               auth.User()->SetTimePlanId(SafeJsonInteger(clientSystem.toObject().value(QStringLiteral("time_plan_id")), qint64(-1)));
+            }
             ApplyAuthToBroker(owner, &auth);
+            SetTaskState(TBrokerTaskState::Success);
           }
-          SetTaskState(TBrokerTaskState::Success);
         } else {
           error = QString::number(status);
           if (status > 0) remote = TRemoteDataState::Success;

@@ -19,6 +19,8 @@ class TBrokerTaskAuth : public TBrokerHttpTask<>
   // Raises EBrokerOwnerError "TBrokerHttpThread for owner is required." for any other owner.
   TBrokerTaskAuth(TObject* AOwner, const QString& ALocale, const QString& ALogin, const QString& APassword);
   TBrokerTaskAuth(const TBrokerTaskAuth& ASource);
+  // Overwrites the password it carried.
+  ~TBrokerTaskAuth() override;
 
   void TaskExecute() override;
   std::unique_ptr<TBrokerTask> TaskClone() const override;

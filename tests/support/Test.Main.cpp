@@ -7,10 +7,16 @@
 #endif
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <ctime>
 
 int main(int argc, char** argv)
 {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // One known zone east of UTC, so that every run converts service times the same way.
+  if (qEnvironmentVariableIsEmpty("TZ")) {
+    qputenv("TZ", "Europe/Moscow");
+    tzset();
+  }
   // Keep the tests' log and settings files out of the build tree and the user's home.
   QTemporaryDir scratch;
   if (qEnvironmentVariableIsEmpty("BRUVEX_LOG_DIR")) qputenv("BRUVEX_LOG_DIR", QDir(scratch.path()).filePath("Log").toUtf8());

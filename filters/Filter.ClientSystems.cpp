@@ -1,0 +1,119 @@
+#include "filters/Filter.ClientSystems.h"
+
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+
+namespace FilterClientSystems {
+
+const char* const ComboBoxSchema =
+    R"({"only":["id","name","visible","accreditation_duration","begin_date_salary_calculation"]})";
+const char* const TemplateSchema =
+    R"({"only":["id","name","visible","country_id"],"include":{"country":{"only":["name","name_ru","name_en"]}}})";
+
+void FilterAppendItem(QString& AUrl, const char* AKey, const QString& AValue)
+{
+  AUrl += QLatin1Char('&') + QLatin1String(AKey) + QLatin1Char('=') + EncodeUrlParam(AValue);
+}
+
+// Trimmed of blanks and control characters at both ends.
+QString FilterTrimText(const QString& AText)
+{
+  qsizetype first = 0;
+  qsizetype last = AText.size();
+  while (first < last && AText.at(first) <= QChar(u' ')) ++first;
+  while (last > first && AText.at(last - 1) <= QChar(u' ')) --last;
+  return AText.mid(first, last - first);
+}
+
+}  // namespace FilterClientSystems
+
+TFilterClientSystems::TFilterClientSystems()
+{
+  TFilterClientSystems::Clear();
+}
+
+void TFilterClientSystems::Clear()
+{
+  TFilterListBase::Clear();
+  FResponse = TFilterResponseClientSystems::ComboBoxList;
+  FVisible = true;
+  FIsTemplate = false;
+  FIsRegistration = false;
+  FNumber.clear();
+  FTitle.clear();
+  FUserLastName.clear();
+  FUserFirstName.clear();
+  FCountryId = -1;
+  FCountry.clear();
+  FIsSortByNumber = false;
+  FIsSortByTitle = true;
+  FIsSortAsc = true;
+}
+
+int TFilterClientSystems::Assign(const TFilterListBase* ASource)
+{
+  if (ASource == this) return 0;
+  try {
+    const int code = TFilterListBase::Assign(ASource);
+    if (code != 0) {
+      Clear();
+      return code;
+    }
+    // The base copy cleared this filter (own fields at their defaults) and took the paging.
+    if (const auto* source = dynamic_cast<const TFilterClientSystems*>(ASource)) {
+      FResponse = source->FResponse;
+      FVisible = source->FVisible;
+      FIsTemplate = source->FIsTemplate;
+      FIsRegistration = source->FIsRegistration;
+      FNumber = source->FNumber;
+      FTitle = source->FTitle;
+      FUserLastName = source->FUserLastName;
+      FUserFirstName = source->FUserFirstName;
+      FCountryId = source->FCountryId;
+      FCountry = source->FCountry;
+      FIsSortByNumber = source->FIsSortByNumber;
+      FIsSortByTitle = source->FIsSortByTitle;
+      FIsSortAsc = source->FIsSortAsc;
+    }
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    Clear();
+    LogException(QStringLiteral("[TFilterClientSystems.Assign] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+QString TFilterClientSystems::QueryPath() const
+{
+  using namespace FilterClientSystems;
+  QString url = FIsRegistration ? QStringLiteral("/sign_up/client_system_templates") : QStringLiteral("/client_systems");
+  if (IsPages())
+    url += QStringLiteral("?page=") + QString::number(Page()) + QStringLiteral("&count=") + QString::number(Count());
+  else
+    url += QStringLiteral("?skip_pagination=true");
+  if (FIsRegistration) {
+    if (FCountryId >= 0) FilterAppendItem(url, "filter_country_id", QString::number(FCountryId));
+  } else if (FResponse == TFilterResponseClientSystems::ComboBoxList) {
+    FilterAppendItem(url, "response_schema", QString::fromLatin1(ComboBoxSchema));
+  } else if (FResponse == TFilterResponseClientSystems::TemplateList) {
+    FilterAppendItem(url, "response_schema", QString::fromLatin1(TemplateSchema));
+  }
+  if (FVisible) url += QStringLiteral("&filter_visible=true");
+  url += FIsTemplate ? QStringLiteral("&filter_template=true") : QStringLiteral("&filter_template=false");
+  const QString number = FilterTrimText(FNumber);
+  if (!number.isEmpty()) FilterAppendItem(url, "filter_id", number);
+  const QString title = FilterTrimText(FTitle);
+  if (!title.isEmpty()) FilterAppendItem(url, "filter_name", title);
+  bool isSorted = false;
+  if (FIsSortByNumber) {
+    url += QStringLiteral("&order_by=id");
+    isSorted = true;
+  }
+  if (FIsSortByTitle) {
+    url += QStringLiteral("&order_by=name");
+    isSorted = true;
+  }
+  if (isSorted) url += QStringLiteral("&sort_direction=") + (FIsSortAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+  return url;
+}

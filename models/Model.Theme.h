@@ -1,0 +1,69 @@
+// The interface themes the user can choose from: codes only ("light"). How a theme looks lies
+// with the main window and the screen base.
+#pragma once
+
+#include "models/Model.BaseList.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+ERP_EXCEPTION(EThemesError, Exception)
+
+class TTheme : public TRemoteData
+{
+  ERP_CLASS(TTheme)
+ public:
+  TTheme() = default;
+  int Assign(const TData* ASource) override;
+  void Clear() override;
+
+  QString Code() const;
+  void SetCode(const QString& AValue);
+  QString Title() const;
+  void SetTitle(const QString& AValue);
+
+ private:
+  QString FCode;
+  QString FTitle;
+};
+
+// An ordered list that owns its themes.
+class TThemes : public TBaseList
+{
+  ERP_CLASS(TThemes)
+ public:
+  TThemes() = default;
+  ~TThemes() override;
+  int Assign(const TData* ASource) override;
+  void Clear() override;
+
+  int Count() const;
+  int Capacity() const;
+  void SetCapacity(int AValue);
+  // The theme itself, still owned by the list; raises EThemesError "Out of bounds.".
+  TTheme* GetItem(int AIndex) const;
+  // Appends a copy (nullptr: an empty theme): 0, the copy's code, -2, -1.
+  int Add(const TTheme* ASource);
+  // 0; -4 outside 0..Count-1; -1 failure.
+  int Delete(int AIndex);
+  // First theme whose Code equals ACode ignoring ASCII case; -5 when none. With AIsQuickFind the
+  // list must be in ascending code order.
+  int IndexOfByCode(const QString& ACode, bool AIsQuickFind) const;
+
+ private:
+  QList<TTheme*> FItems;
+};
+
+// Class-wide registry; filled at program start on the user-interface thread, then only read.
+class TThemesManager
+{
+ public:
+  static void Check();
+  // Adds a theme with that code unless one with an equal code (ASCII case ignored) is there.
+  static void Register(const QString& ACode);
+  // The registered codes in registration order; empty while the registry cannot be made.
+  static QStringList ThemeCodesToArray();
+  // The list itself, owned by the registry; callers only read it.
+  static const TThemes* GetThemes();
+};

@@ -1,0 +1,229 @@
+#include "components/Component.Grid.h"
+#include "components/Component.GridHeader.h"
+#include "components/Component.StyleBook.h"
+#include "components/Helper.TMS.FMXGrid.h"
+
+#include "components/Component.TestSupport.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridTest : public ::testing::Test
+{
+ protected:
+  void SetUp() override
+  {
+    TStyleBook::SetIsAnimationsEnabled(false);
+    Grid = std::make_unique<TTMSFMXGrid>();
+    Grid->SetFixedRows(1);
+    Grid->SetColumnCount(4);
+    Grid->BeginUpdate();
+    Grid->SetRowCount(1 + 5);
+    for (int r = 1; r < Grid->RowCount(); ++r) {
+      Grid->AddCheckBox(0, r, false);
+      Grid->SetCells(1, r, QStringLiteral("row %1").arg(r));
+      Grid->AddRadioButton(2, r, r == 1);
+      Grid->AddButton(3, r, QString(), QStringLiteral("detail"));
+    }
+    Grid->EndUpdate();
+    ComponentTestSupport::ShowAt(*Grid, 500, 300);
+  }
+  void TearDown() override { TStyleBook::SetIsAnimationsEnabled(true); }
+
+  QPoint ControlCentre(int ACol, int ARow) const
+  {
+    return TGridView::ControlRect(Grid->CellRect(ACol, ARow), *Grid->Cell(ACol, ARow), Grid->fontMetrics()).center();
+  }
+
+  std::unique_ptr<TTMSFMXGrid> Grid;
+};
+
+TEST_F(GridTest, RowsCountTheFixedRowAndCellsAreAddressedLikeTheScreenSeesThem)
+{
+  EXPECT_EQ(Grid->RowCount(), 6);
+  EXPECT_EQ(Grid->GridModel()->rowCount(), 5);
+  EXPECT_EQ(Grid->Cells(1, 3), QStringLiteral("row 3"));
+  Grid->SetCells(1, 0, QStringLiteral("Title"));
+  EXPECT_EQ(Grid->HeaderText(1), QStringLiteral("Title"));
+  EXPECT_EQ(Grid->Cells(1, 99), QString());
+  EXPECT_TRUE(Grid->IsCheckBox(0, 1));
+  EXPECT_TRUE(Grid->IsRadioButton(2, 5));
+  EXPECT_TRUE(Grid->IsButton(3, 2));
+  // No widget per cell: only the grid's own parts are children of the viewport.
+  EXPECT_TRUE(Grid->viewport()->findChildren<QWidget*>().isEmpty());
+}
+
+TEST_F(GridTest, ClicksOnPaintedControlsRaiseTheirEvents)
+{
+  QStringList events;
+  Grid->OnCellCheckBoxClick = [&](int C, int R) { events << QStringLiteral("check %1,%2").arg(C).arg(R); };
+  Grid->OnCellRadioButtonClick = [&](int C, int R) { events << QStringLiteral("radio %1,%2").arg(C).arg(R); };
+  Grid->OnCellButtonClick = [&](int C, int R) { events << QStringLiteral("button %1,%2").arg(C).arg(R); };
+  Grid->OnCellClick = [&](int C, int R) { events << QStringLiteral("cell %1,%2").arg(C).arg(R); };
+
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, ControlCentre(0, 2));
+  EXPECT_TRUE(Grid->Checked(0, 2));
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, ControlCentre(2, 4));
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, ControlCentre(3, 5));
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, Grid->CellRect(1, 3).center());
+  EXPECT_EQ(events, (QStringList{QStringLiteral("check 0,2"), QStringLiteral("radio 2,4"), QStringLiteral("button 3,5"),
+                                 QStringLiteral("cell 1,3")}));
+  // One radio group per grid.
+  EXPECT_TRUE(Grid->Checked(2, 4));
+  EXPECT_FALSE(Grid->Checked(2, 1));
+  // A disabled control neither changes nor reports.
+  Grid->SetCellControlEnabled(0, 2, false);
+  events.clear();
+  QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, ControlCentre(0, 2));
+  EXPECT_TRUE(Grid->Checked(0, 2));
+  EXPECT_EQ(events, QStringList{QStringLiteral("cell 0,2")});
+}
+
+TEST_F(GridTest, HoverOnlyButtonsReactOnlyOnTheRowUnderTheMouse)
+{
+  int clicks = 0;
+  Grid->OnCellButtonClick = [&](int, int) { ++clicks; };
+  Grid->SetCellControlVisible(3, 2, true);
+  const_cast<TGridCell*>(Grid->Cell(3, 2))->IsHoverOnly = true;
+  Grid->CellReleased(Grid->GridModel()->index(1, 3), Grid->CellRect(3, 2), ControlCentre(3, 2));
+  EXPECT_EQ(clicks, 0) << "not shown while the mouse is elsewhere";
+  QTest::mouseMove(Grid->viewport(), Grid->CellRect(1, 2).center());
+  QMouseEvent move(QEvent::MouseMove, QPointF(Grid->CellRect(1, 2).center()), QPointF(Grid->viewport()->mapToGlobal(Grid->CellRect(1, 2).center())),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Grid->viewport(), &move);
+  EXPECT_EQ(Grid->HoverRow(), 1);
+  Grid->CellReleased(Grid->GridModel()->index(1, 3), Grid->CellRect(3, 2), ControlCentre(3, 2));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GridTest, HeaderControlKeepsFocusCaretAndSelectionWhileTheRowsRefill)
+{
+  auto* edit = new QLineEdit(QStringLiteral("filter text"));
+  Grid->SetHeaderControl(1, edit);
+  Grid->activateWindow();
+  edit->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(edit->hasFocus());
+  edit->setSelection(2, 4);
+  Grid->BeginUpdate();
+  Grid->RemoveCellControls();
+  Grid->SetRowCount(1);
+  Grid->SetRowCount(1 + 100);
+  for (int r = 1; r < Grid->RowCount(); ++r) Grid->SetCells(1, r, QString::number(r));
+  Grid->EndUpdate();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->selectionStart(), 2);
+  EXPECT_EQ(edit->selectedText(), QStringLiteral("lter"));
+  EXPECT_EQ(edit->cursorPosition(), 6);
+  EXPECT_EQ(Grid->HeaderControl(1), edit);
+}
+
+TEST_F(GridTest, HeaderControlsFollowResizingHidingAndScrolling)
+{
+  auto* control = new QWidget;
+  Grid->Header()->SetSectionMargins(QMargins(5, 5, 5, 5));
+  Grid->SetHeaderHeight(60);
+  Grid->SetHeaderControl(2, control);
+  Grid->SetColumnWidths(0, 200);
+  Grid->SetColumnWidths(1, 200);
+  Grid->SetColumnWidths(2, 120);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(control->geometry(), QRect(200 + 200 + 5, 5, 110, 50));
+  Grid->horizontalScrollBar()->setValue(50);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(control->x(), 400 - 50 + 5);
+  Grid->HideColumn(2);
+  EXPECT_TRUE(control->isHidden());
+  Grid->UnHideColumn(2);
+  EXPECT_FALSE(control->isHidden());
+  Grid->SetColumnWidths(2, 80);
+  EXPECT_EQ(control->width(), 70);
+}
+
+TEST_F(GridTest, TheUserDragsTheHeaderHeight)
+{
+  Grid->SetHeaderHeight(40);
+  QCoreApplication::processEvents();
+  TGridHeaderView* header = Grid->Header();
+  QWidget* port = header->viewport();
+  const QPoint edge(30, port->height() - 2);
+  QTest::mousePress(port, Qt::LeftButton, {}, edge);
+  QMouseEvent move(QEvent::MouseMove, QPointF(edge + QPoint(0, 25)), QPointF(port->mapToGlobal(edge + QPoint(0, 25))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(port, &move);
+  QTest::mouseRelease(port, Qt::LeftButton, {}, edge + QPoint(0, 25));
+  EXPECT_EQ(Grid->HeaderHeight(), 65);
+  EXPECT_EQ(Grid->RowHeights(0), 65);
+  // Never below its minimum.
+  Grid->SetHeaderHeight(2);
+  EXPECT_EQ(Grid->HeaderHeight(), header->MinimumHeaderHeight());
+}
+
+TEST_F(GridTest, FrozenColumnsMergedCellsAndWrappedRowHeights)
+{
+  Grid->SetColumnWidths(0, 40);
+  Grid->SetColumnWidths(1, 90);
+  auto* frozenTitle = new QWidget;
+  Grid->SetHeaderControl(0, frozenTitle);
+  Grid->SetFrozenColumns(2);
+  QCoreApplication::processEvents();
+  ASSERT_NE(Grid->FrozenView(), nullptr);
+  EXPECT_TRUE(Grid->FrozenView()->isVisible());
+  EXPECT_EQ(Grid->FrozenView()->width(), 130);
+  EXPECT_TRUE(Grid->FrozenView()->isColumnHidden(2));
+  EXPECT_TRUE(Grid->FrozenView()->horizontalHeader()->viewport()->isAncestorOf(frozenTitle));
+  Grid->SetFrozenColumns(0);
+  EXPECT_TRUE(Grid->Header()->viewport()->isAncestorOf(frozenTitle));
+
+  Grid->MergeCells(1, 2, 2, 2);
+  EXPECT_EQ(Grid->columnSpan(1, 1), 2);
+  EXPECT_EQ(Grid->rowSpan(1, 1), 2);
+  Grid->SplitCell(1, 2);
+  EXPECT_EQ(Grid->columnSpan(1, 1), 1);
+
+  Grid->SetColumnWordWrap(1, true);
+  Grid->SetCells(1, 4, QStringLiteral("a long title that needs several lines in a narrow column"));
+  Grid->UpdateRowHeights();
+  EXPECT_GT(Grid->RowHeights(4), Grid->DefaultRowHeight());
+  EXPECT_EQ(Grid->RowHeights(5), Grid->DefaultRowHeight());
+}
+
+TEST_F(GridTest, WheelTokensAndSmartMode)
+{
+  EXPECT_FALSE(Grid->IsWheelHandled(120));
+  Grid->EnableMouseWheel();
+  Grid->EnableMouseWheel();
+  EXPECT_EQ(Grid->TagString(), QStringLiteral("#mouse_wheel:on#"));
+  Grid->SetTagString(QStringLiteral("x #mouse_wheel:on# y"));
+  Grid->SmartMouseWheel();
+  EXPECT_EQ(Grid->TagString(), QStringLiteral("x #mouse_wheel:smart# y"));
+  Grid->SelectRows(1, 1);
+  EXPECT_FALSE(Grid->IsWheelHandled(120)) << "on the first data row a turn up goes to the parent";
+  EXPECT_TRUE(Grid->IsWheelHandled(-120));
+  Grid->SelectRows(5, 5);
+  EXPECT_FALSE(Grid->IsWheelHandled(-120));
+  EXPECT_FALSE(Grid->IsWheelHandled(0));
+  Grid->DisableMouseWheel();
+  EXPECT_EQ(Grid->TagString(), QStringLiteral("x #mouse_wheel:off# y"));
+}
+
+TEST(GridHeaderMark, FlashEndsAtOnceWhileAnimationsAreOff)
+{
+  TStyleBook::SetIsAnimationsEnabled(false);
+  TGridHeaderMark mark;
+  mark.SetColors(QColor(Qt::gray), QColor(Qt::blue));
+  mark.Flash();
+  EXPECT_FALSE(mark.IsFlashing());
+  EXPECT_EQ(mark.CurrentColor(), QColor(Qt::gray));
+  TStyleBook::SetIsAnimationsEnabled(true);
+  mark.Flash();
+  EXPECT_TRUE(mark.IsFlashing());
+  EXPECT_NE(mark.CurrentColor(), QColor(Qt::gray));
+}
+
+}  // namespace
