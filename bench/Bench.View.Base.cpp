@@ -1,5 +1,6 @@
 // Screen life cycle costs: creating, showing and hiding a screen of 100 controls, and applying
-// a theme to it. Run headless: QT_QPA_PLATFORM=offscreen.
+// a theme to it on its own and inside a window that carries the theme. Run headless
+// (QT_QPA_PLATFORM=offscreen), pinned to one core: taskset -c 2.
 #include "components/Component.StyleBook.h"
 #include "components/Component.TemplateButton.h"
 #include "views/View.Base.h"
@@ -83,6 +84,35 @@ void BM_ApplyTheme(benchmark::State& AState)
   delete view;
 }
 BENCHMARK(BM_ApplyTheme)->Unit(benchmark::kMillisecond);
+
+// The same switch for a screen inside a window that carries the theme with rules of its own
+// after it, as the main window does: the window takes the new sheet, then the screen applies
+// its options.
+void BM_ApplyThemeInThemedWindow(benchmark::State& AState)
+{
+  const QString windowRules = QStringLiteral("QWidget#BenchWindow > QWidget { background: transparent; }");
+  QWidget host;
+  host.setObjectName(QStringLiteral("BenchWindow"));
+  host.resize(1280, 768);
+  host.setStyleSheet(TStyleBook::Sheet(QStringLiteral("light")) + windowRules);
+  host.show();
+  TViewOptions options;
+  options.Theme = QStringLiteral("light");
+  TViewBase* view = CreateView(ViewClass<TViewBench>(), &host, nullptr, options, QString());
+  view->show();
+  QCoreApplication::processEvents();
+  bool isDark = false;
+  for (auto _ : AState) {
+    isDark = !isDark;
+    const QString theme = isDark ? QStringLiteral("dark") : QStringLiteral("light");
+    host.setStyleSheet(TStyleBook::Sheet(theme) + windowRules);
+    view->SetTheme(theme);
+    view->ApplyScreenOptions();
+    QCoreApplication::processEvents();
+  }
+  delete view;
+}
+BENCHMARK(BM_ApplyThemeInThemedWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

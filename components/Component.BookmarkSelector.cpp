@@ -251,33 +251,6 @@ TBookmarkSelector::~TBookmarkSelector()
   FLayoutButtonClear = nullptr;
 }
 
-QString TBookmarkSelector::DefaultStyleSheet(const QString& ATheme)
-{
-  // Looks of the names the themes' style sheets leave to the bar; the arrows and the clear
-  // button take the themes' own "prevbuttonstyle", "nextbuttonstyle" and "deletetoolbutton".
-  const bool isDark = TStyleBook::IsDark(ATheme);
-  return QStringLiteral(
-             "QFrame[styleLookup=\"bookmarkselectorstyle\"] { background: transparent; border: none; }"
-             "QFrame[styleLookup=\"bookmarkselectorcardactive\"] { background: %1; border: 1px solid %3;"
-             "  border-bottom: 2px solid %4; border-top-left-radius: 5px; border-top-right-radius: 5px; }"
-             "QFrame[styleLookup=\"bookmarkselectorcardunactive\"] { background: %2; border: 1px solid %3;"
-             "  border-bottom: 2px solid %3; border-top-left-radius: 5px; border-top-right-radius: 5px; }"
-             "QFrame[styleLookup=\"bookmarkselectorcardunactive\"]:hover { background: %7; }"
-             "QFrame[styleLookup=\"bookmarkselectorcardactive\"] QLabel { color: %5; background: transparent; border: none; }"
-             "QFrame[styleLookup=\"bookmarkselectorcardunactive\"] QLabel { color: %6; background: transparent; border: none; }"
-             "QToolButton[styleLookup=\"cleareditbutton\"] { background: transparent; border: none; border-radius: 4px;"
-             "  padding: 3px; color: transparent; image: url(:/pictures/icons/%8.png); }"
-             "QToolButton[styleLookup=\"cleareditbutton\"]:hover { background: %7; }")
-      .arg(isDark ? QStringLiteral("#444A58") : QStringLiteral("#FFFFFF"),
-           isDark ? QStringLiteral("#383C48") : QStringLiteral("#EEF1F5"),
-           isDark ? QStringLiteral("#30343F") : QStringLiteral("#DDE3EB"),
-           isDark ? QStringLiteral("#5BB8E8") : QStringLiteral("#279CD9"),
-           isDark ? QStringLiteral("#FFFFFF") : QStringLiteral("#192A3E"),
-           isDark ? QStringLiteral("#A0A8B8") : QStringLiteral("#607089"),
-           isDark ? QStringLiteral("#4E5566") : QStringLiteral("#E8F4FB"),
-           isDark ? QStringLiteral("close_white") : QStringLiteral("close_black"));
-}
-
 QString TBookmarkSelector::LogName() const
 {
   return LogClassName(TBookmarkSelector::StaticClassName(), this);
@@ -288,9 +261,9 @@ TBookmarkSelector::TBookmarkCard* TBookmarkSelector::Card(int AIndex) const
   return AIndex >= 0 && AIndex < FCards.size() ? FCards.at(AIndex) : nullptr;
 }
 
-void TBookmarkSelector::ApplyTheme(const QString& ATheme, const QString& /*ABaseFontName*/, double /*ABaseFontSize*/)
+void TBookmarkSelector::ApplyTheme(const QString& /*ATheme*/, const QString& /*ABaseFontName*/, double /*ABaseFontSize*/)
 {
-  setStyleSheet(DefaultStyleSheet(ATheme));
+  // The look comes from the theme's style sheet of the window around the bar.
   SetCursorDisabled(Qt::ArrowCursor);
   SetCursorEnabled(Qt::PointingHandCursor);
 }

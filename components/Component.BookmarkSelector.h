@@ -86,8 +86,8 @@ class TBookmarkSelector : public QWidget, public TObject
   void AddCard(const QString& ATitle);
   // Renames the card at AIndex; another index does nothing.
   void UpdateCard(int AIndex, const QString& ATitle);
-  // Sets the cursors (arrow for what cannot be clicked now, hand point for what can) and the
-  // theme's look of the cards.
+  // Sets the cursors (arrow for what cannot be clicked now, hand point for what can). The cards'
+  // look comes from the theme's style sheet of the window around the bar.
   void ApplyTheme(const QString& ATheme, const QString& ABaseFontName, double ABaseFontSize);
 
   int ActiveIndex() const { return FActiveIndex; }
@@ -104,8 +104,6 @@ class TBookmarkSelector : public QWidget, public TObject
   // The pause before a closed card goes; tests set 0 and let the event loop run the step.
   int CloseDelay() const { return FCloseDelay; }
   void SetCloseDelay(int AMs) { FCloseDelay = AMs < 0 ? 0 : AMs; }
-  // The theme's look of the cards, the strip and the close buttons ("dark" or light).
-  static QString DefaultStyleSheet(const QString& ATheme);
 
  signals:
   // Handlers must run in the bar's thread (direct connections): the last two answer through AIsEnable.

@@ -34,10 +34,12 @@ int EvenWidth(double AValue)
   return int(rounded / 2 * 2);
 }
 
-QLabel* MakeLabel(QWidget* AParent, const char* AName, Qt::Alignment AAlignment)
+QLabel* MakeLabel(QWidget* AParent, const char* AName, const QString& AStyleLookup, const QFont& AFont, Qt::Alignment AAlignment)
 {
   auto* label = new QLabel(AParent);
   label->setObjectName(QLatin1String(AName));
+  TStyleBook::SetStyleLookup(label, AStyleLookup);
+  label->setFont(AFont);
   label->setAlignment(AAlignment);
   label->setWordWrap(false);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -77,8 +79,13 @@ TDatesSelector::TDateCard::TDateCard(QWidget* AOwner) : QFrame(AOwner)
 {
   setObjectName(QStringLiteral("TDateCard"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  FLabelDay = DatesSelectorUnit::MakeLabel(this, "FLabelDay", Qt::AlignHCenter | Qt::AlignBottom);
-  FLabelMonth = DatesSelectorUnit::MakeLabel(this, "FLabelMonth", Qt::AlignHCenter | Qt::AlignTop);
+  QFont dayFont = font();
+  TStyleBook::SetFontSize(dayFont, 14);
+  dayFont.setBold(true);
+  QFont monthFont = font();
+  TStyleBook::SetFontSize(monthFont, 10);
+  FLabelDay = DatesSelectorUnit::MakeLabel(this, "FLabelDay", QStringLiteral("datesselectordaystyle"), dayFont, Qt::AlignHCenter | Qt::AlignBottom);
+  FLabelMonth = DatesSelectorUnit::MakeLabel(this, "FLabelMonth", QStringLiteral("datesselectormonthstyle"), monthFont, Qt::AlignHCenter | Qt::AlignTop);
   resize(0, DatesSelectorUnit::CardHeight);
 }
 
@@ -193,27 +200,6 @@ TDatesSelector::~TDatesSelector()
   FDates.clear();
 }
 
-QString TDatesSelector::DefaultStyleSheet(const QString& ATheme)
-{
-  // Looks of the names the themes' style sheets leave to the control; the arrows take the
-  // themes' own "prevbuttonstyle" and "nextbuttonstyle".
-  const bool isDark = TStyleBook::IsDark(ATheme);
-  return QStringLiteral(
-             "QFrame[styleLookup=\"datesselectorstyle\"] { background: transparent; border: none; }"
-             "QFrame[styleLookup=\"datesselectorcardactive\"] { background: %1; border: none; }"
-             "QFrame[styleLookup=\"datesselectorcardunactive\"] { background: transparent; border: none; }"
-             "QLabel#FLabelDay { font-size: 14px; font-weight: bold; color: %2; background: transparent; }"
-             "QLabel#FLabelMonth { font-size: 10px; color: %3; background: transparent; }"
-             "QLabel#FLabelDay:disabled, QLabel#FLabelMonth:disabled { color: %4; }"
-             "QFrame[styleLookup=\"datesselectormin\"], QFrame[styleLookup=\"datesselectormax\"] {"
-             "  background: %5; border: none; border-radius: 3px; }")
-      .arg(isDark ? QStringLiteral("#4E5566") : QStringLiteral("#E8F4FB"),
-           isDark ? QStringLiteral("#FFFFFF") : QStringLiteral("#192A3E"),
-           isDark ? QStringLiteral("#A0A8B8") : QStringLiteral("#607089"),
-           isDark ? QStringLiteral("#6B7385") : QStringLiteral("#C0C9D6"),
-           isDark ? QStringLiteral("#5BB8E8") : QStringLiteral("#279CD9"));
-}
-
 QString TDatesSelector::LogName() const
 {
   return LogClassName(TDatesSelector::StaticClassName(), this);
@@ -261,9 +247,9 @@ void TDatesSelector::SetMax(TDateTime AValue)
   if (!FLocked) UpdateMinMaxPositions();
 }
 
-void TDatesSelector::ApplyTheme(const QString& ATheme, const QString& /*ABaseFontName*/, double /*ABaseFontSize*/)
+void TDatesSelector::ApplyTheme(const QString& /*ATheme*/, const QString& /*ABaseFontName*/, double /*ABaseFontSize*/)
 {
-  setStyleSheet(DefaultStyleSheet(ATheme));
+  // The colours come from the theme's style sheet of the window around the strip.
   if (!FCards.isEmpty()) {
     UpdateCards();
     UpdateMinMaxPositions();

@@ -65,14 +65,13 @@ class TDatesSelector : public QWidget, public TObject
   TDateTime Max() const { return FMax; }
   // No date means the last date; an end before Min moves Min too. Raises no event.
   void SetMax(TDateTime AValue);
-  // Takes the theme's look and rebuilds the cards, so that their widths follow its fonts.
+  // Rebuilds the cards, so that their widths follow the fonts they have now; the colours come
+  // from the theme's style sheet of the window around the strip.
   void ApplyTheme(const QString& ATheme, const QString& ABaseFontName, double ABaseFontSize);
 
   int CardCount() const { return int(FCards.size()); }
   TDateCard* Card(int AIndex) const;
   int FirstVisibledCardIndex() const { return FFirstVisibledCardIndex; }
-  // The theme's look of the cards, the strip and the handles ("dark" or light).
-  static QString DefaultStyleSheet(const QString& ATheme);
 
  signals:
   // Raised only by a handle drag that changed the value.

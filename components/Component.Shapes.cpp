@@ -1,8 +1,63 @@
 #include "components/Component.Shapes.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QSet>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+
+#include <algorithm>
+
+namespace ComponentShapes {
+
+// One per parent of top-aligned shapes: restacks them when the parent is resized (at once) and
+// when shapes leave, hide, show or change their height (once per pass of the event loop, so that
+// clearing or filtering a long list does not restack it for every row).
+class TAlignTopKeeper : public QObject
+{
+ public:
+  explicit TAlignTopKeeper(QWidget* AParent) : QObject(AParent)
+  {
+    setObjectName(QStringLiteral("erpAlignTopKeeper"));
+    AParent->installEventFilter(this);
+  }
+
+  static TAlignTopKeeper* Ensure(QWidget* AParent)
+  {
+    if (!AParent) return nullptr;
+    if (auto* keeper = static_cast<TAlignTopKeeper*>(AParent->findChild<QObject*>(QStringLiteral("erpAlignTopKeeper"), Qt::FindDirectChildrenOnly)))
+      return keeper;
+    return new TAlignTopKeeper(AParent);
+  }
+
+  void Schedule()
+  {
+    if (FIsScheduled) return;
+    FIsScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          FIsScheduled = false;
+          TRectangle::AlignTopChildren(static_cast<QWidget*>(parent()));
+        },
+        Qt::QueuedConnection);
+  }
+
+ protected:
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+  {
+    if (AWatched == parent()) {
+      if (AEvent->type() == QEvent::Resize) TRectangle::AlignTopChildren(static_cast<QWidget*>(AWatched));
+      if (AEvent->type() == QEvent::ChildRemoved) Schedule();
+    }
+    return false;
+  }
+
+ private:
+  bool FIsScheduled = false;
+};
+
+} // namespace ComponentShapes
 
 TRectangle::TRectangle(QWidget* AParent) : QWidget(AParent)
 {
@@ -86,39 +141,85 @@ void TRectangle::SetHitTest(bool AValue)
 
 void TRectangle::SetIsAlignTop(bool AValue)
 {
-  if (FIsAlignTop == AValue) return;
   FIsAlignTop = AValue;
-  if (QWidget* parent = parentWidget()) {
-    if (AValue) {
-      parent->installEventFilter(this);
-      resize(parent->width(), height());
-    } else {
-      parent->removeEventFilter(this);
-    }
-  }
+  FAlignOrder = y();
+  if (AValue) FAlignKeeper = ComponentShapes::TAlignTopKeeper::Ensure(parentWidget());
+  AlignTopChildren(parentWidget());
 }
 
-bool TRectangle::eventFilter(QObject* AWatched, QEvent* AEvent)
+void TRectangle::AlignTopChildren(QWidget* AParent)
 {
-  if (FIsAlignTop && AWatched == parentWidget() && AEvent->type() == QEvent::Resize) resize(parentWidget()->width(), height());
-  return QWidget::eventFilter(AWatched, AEvent);
+  // Placing the shapes resizes them, which must not start another pass over the same parent.
+  static QSet<QWidget*> aligning;
+  if (!AParent || aligning.contains(AParent)) return;
+  QList<TRectangle*> shapes;
+  for (QObject* child : AParent->children()) {
+    auto* shape = qobject_cast<TRectangle*>(child);
+    // Only a shape hidden on purpose is out of the stack (a new child of a shown parent counts).
+    const bool isHiddenOnPurpose = shape && shape->isHidden() && shape->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (shape && shape->FIsAlignTop && !isHiddenOnPurpose) shapes.append(shape);
+  }
+  if (shapes.isEmpty()) return;
+  aligning.insert(AParent);
+  std::stable_sort(shapes.begin(), shapes.end(), [](const TRectangle* A, const TRectangle* B) { return A->FAlignOrder < B->FAlignOrder; });
+  const QMargins padding = AParent->contentsMargins();
+  int y = padding.top();
+  for (TRectangle* shape : shapes) {
+    const QMargins margins = shape->property("Margins").value<QMargins>();
+    y += margins.top();
+    const int width = AParent->width() - padding.left() - padding.right() - margins.left() - margins.right();
+    shape->setGeometry(padding.left() + margins.left(), y, std::max(0, width), shape->height());
+    y += shape->height() + margins.bottom();
+  }
+  aligning.remove(AParent);
+}
+
+void TRectangle::SetDisabledOpacity(double AValue)
+{
+  FDisabledOpacity = AValue;
+  if (!isEnabled()) update();
+}
+
+bool TRectangle::event(QEvent* AEvent)
+{
+  const bool result = QWidget::event(AEvent);
+  if (FIsAlignTop && FAlignKeeper && FAlignKeeper->parent() == parentWidget()) {
+    const QEvent::Type type = AEvent->type();
+    if (type == QEvent::ShowToParent || type == QEvent::HideToParent ||
+        (type == QEvent::Resize && static_cast<QResizeEvent*>(AEvent)->oldSize().height() != height()))
+      static_cast<ComponentShapes::TAlignTopKeeper*>(FAlignKeeper.data())->Schedule();
+  }
+  return result;
+}
+
+void TRectangle::changeEvent(QEvent* AEvent)
+{
+  QWidget::changeEvent(AEvent);
+  if (AEvent->type() == QEvent::EnabledChange && !qFuzzyCompare(FDisabledOpacity, 1.0)) {
+      update();
+  }
 }
 
 void TRectangle::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setOpacity(FOpacity);
+  painter.setOpacity(isEnabled() ? FOpacity : FOpacity * FDisabledOpacity);
   const bool allSides = FSides == (Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
   const double inset = (FIsStroke && allSides) ? FStrokeThickness / 2.0 : 0.0;
   const QRectF shape = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+  const bool isPlainRect = !FIsCircle && FXRadius <= 0 && FYRadius <= 0;
   QPainterPath path;
   if (FIsCircle)
     path.addEllipse(shape);
   else
     path.addRoundedRect(shape, FXRadius, FYRadius);
   if (FFillKind == TFillKind::Solid && FFillColor.alpha() > 0) {
-    painter.fillPath(path, FFillColor);
+    // A square-cornered fill (screen areas, grid cells) takes the painter's fast path.
+    if (isPlainRect)
+      painter.fillRect(shape, FFillColor);
+    else
+      painter.fillPath(path, FFillColor);
   } else if (FFillKind == TFillKind::Bitmap && !FFillBitmap.isNull()) {
     painter.save();
     painter.setClipPath(path);

@@ -3,6 +3,7 @@
 // ("fillColor", "opacity").
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
@@ -48,19 +49,29 @@ class TRectangle : public QWidget
   // Whether the shape takes mouse clicks (off: clicks go to what lies below).
   bool HitTest() const;
   void SetHitTest(bool AValue);
-  // Keeps the shape as wide as its parent, at its own top and height (stacked cells).
+  // Top alignment: the parent stacks its top-aligned shapes from its top padding down, in the
+  // order of the y each had when it was made top-aligned, each as wide as the parent less its
+  // padding and the shape's margins (the dynamic property "Margins"); shapes hidden on purpose
+  // take no room. Making a shape top-aligned and resizing the parent restack at once; a shape
+  // shown, hidden, removed or changed in height restacks them on the next pass of the event loop.
+  bool IsAlignTop() const { return FIsAlignTop; }
   void SetIsAlignTop(bool AValue);
+  static void AlignTopChildren(QWidget* AParent);
+  // The share of its opacity a disabled shape is drawn with (1: no change).
+  double DisabledOpacity() const { return FDisabledOpacity; }
+  void SetDisabledOpacity(double AValue);
 
  signals:
   void clicked();
   void doubleClicked();
 
  protected:
+  bool event(QEvent* AEvent) override;
+  void changeEvent(QEvent* AEvent) override;
   void paintEvent(QPaintEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
-  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
   // Draws the shape's own content (captions, pictures) above the fill; nothing in the base.
   virtual void PaintContent(class QPainter& APainter, const QRectF& ARect);
 
@@ -78,6 +89,9 @@ class TRectangle : public QWidget
   bool FIsCircle = false;
   bool FIsPressed = false;
   bool FIsAlignTop = false;
+  int FAlignOrder = 0;
+  QPointer<QObject> FAlignKeeper;
+  double FDisabledOpacity = 1.0;
 };
 
 // A picture control; an empty (0 x 0) bitmap draws nothing.

@@ -2,12 +2,14 @@
 
 #include "components/Component.StyleBook.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPropertyAnimation>
 #include <QtGui/QPainter>
 
 TTemplateButton::TTemplateButton(QWidget* AParent) : TRectangle(AParent)
 {
   SetIsStroke(false);
+  SetDisabledOpacity(0.6);
   setCursor(Qt::PointingHandCursor);
   FCaptionFont = TStyleBook::MakeFont(QStringLiteral("Arial"), 14);
 }
@@ -57,6 +59,16 @@ void TTemplateButton::RunHover(bool AIsOver)
   // Leaving runs the fade forwards (to the resting value), entering runs it backwards.
   FHoverAnimation->setDirection(AIsOver ? QAbstractAnimation::Backward : QAbstractAnimation::Forward);
   TStyleBook::StartAnimation(FHoverAnimation);
+}
+
+void TTemplateButton::changeEvent(QEvent* AEvent)
+{
+  TRectangle::changeEvent(AEvent);
+  // A button disabled under the mouse drops its hover look and rests at its own opacity.
+  if (AEvent->type() == QEvent::EnabledChange && !isEnabled() && FIsHoverEnabled && FHoverAnimation) {
+    FHoverAnimation->stop();
+    SetOpacity(FHoverStop);
+  }
 }
 
 void TTemplateButton::enterEvent(QEnterEvent* AEvent)

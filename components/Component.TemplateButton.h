@@ -1,6 +1,7 @@
 // A drawn button of the screens: a rounded rectangle with a caption or a picture that fades its
 // opacity on hover and takes the screen's shared press animation (see TViewBase's template
-// buttons). The screen styles it from its templates and handles its clicked() signal.
+// buttons). The screen styles it from its templates and handles its clicked() signal. A disabled
+// button is drawn at 0.6 of its opacity, does not fade and takes no clicks.
 #pragma once
 
 #include "components/Component.Shapes.h"
@@ -32,6 +33,7 @@ class TTemplateButton : public TRectangle
 
  protected:
   void PaintContent(QPainter& APainter, const QRectF& ARect) override;
+  void changeEvent(QEvent* AEvent) override;
   void enterEvent(QEnterEvent* AEvent) override;
   void leaveEvent(QEvent* AEvent) override;
 

@@ -45,6 +45,7 @@
 #include <QtWidgets/QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 bool IsShowHint = true;
 
@@ -228,6 +229,8 @@ TViewBase::TViewBase(QWidget* AParent, TBroker* ABroker) : QWidget(AParent), FBr
 {
   setObjectName(QString::fromLatin1(metaObject()->className()));
   setAttribute(Qt::WA_StyledBackground, false);
+  // Hover moves over any child reach the frame, which shows the hints (FrameMouseMove).
+  setAttribute(Qt::WA_Hover, true);
   resize(1280, 768);
 
   FParts->Container = new TRectangle(this);
@@ -396,18 +399,29 @@ void TViewBase::ApplyDefaultValues() {}
 
 void TViewBase::ApplyScreenOptions()
 {
-  // The theme's style sheet, unless a screen around this one already carries the same one.
+  // The theme's style sheet, unless a window or screen around this one already carries it (the
+  // main window carries it with rules of its own after it): a second copy would make Qt polish
+  // every control of the screen twice, against twice the rules.
   const QString& sheet = TStyleBook::Sheet(FTheme);
+  const QString& otherSheet = TStyleBook::Sheet(TStyleBook::IsDark(FTheme) ? QStringLiteral("light") : QStringLiteral("dark"));
   bool isInherited = false;
-  for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
-    if (!parent->styleSheet().isEmpty()) {
-      isInherited = parent->styleSheet() == sheet;
+  for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget()) {
+    const QString& parentSheet = parent->styleSheet();
+    if (parentSheet.size() < sheet.size()) continue;
+    if (parentSheet.contains(sheet)) {
+      isInherited = true;
       break;
     }
+    if (parentSheet.contains(otherSheet)) break;
+  }
   if (isInherited) {
     if (!styleSheet().isEmpty()) setStyleSheet(QString());
   } else if (styleSheet() != sheet) {
+    // One repaint after every control was polished, instead of an update per control.
+    const bool wasEnabled = updatesEnabled();
+    setUpdatesEnabled(false);
     setStyleSheet(sheet);
+    setUpdatesEnabled(wasEnabled);
   }
 
   // The templates follow the theme, and so do the frames and cells copied from them.
@@ -596,6 +610,21 @@ void TViewBase::ViewKeyUp(int&, QChar&, Qt::KeyboardModifiers) {}
 
 // ---------------------------------------------------------------------------------------------
 // Life cycle helpers.
+
+bool TViewBase::event(QEvent* AEvent)
+{
+  switch (AEvent->type()) {
+    case QEvent::HoverMove:
+      FrameMouseMove(static_cast<QHoverEvent*>(AEvent)->position().toPoint());
+      return true;
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+      // The frame draws nothing for hovering; no repaint.
+      return true;
+    default:
+      return QWidget::event(AEvent);
+  }
+}
 
 void TViewBase::resizeEvent(QResizeEvent* AEvent)
 {
@@ -1162,12 +1191,14 @@ bool TViewBase::eventFilter(QObject* AWatched, QEvent* AEvent)
       case QEvent::Leave:
         if (control->property("erpLinkLabel").toBool())
           LinkLabelMouseLeave(control);
-        else if (control->property("erpHover").toBool())
+        else if (control->property("erpHover").toBool() || control->property("erpFrameHint").toBool())
           ButtonMouseLeave(control);
         break;
       case QEvent::ToolTip:
         // Hover hints come from the screen's own popup.
-        if (control->property("erpHover").toBool() || control->property("erpLinkLabel").toBool()) return true;
+        if (control->property("erpHover").toBool() || control->property("erpLinkLabel").toBool() ||
+            control->property("erpFrameHint").toBool())
+          return true;
         break;
       case QEvent::FocusIn:
         if (control->property("erpEditFocus").toInt() == 1) EditEnter(control);
@@ -1218,8 +1249,9 @@ QLineEdit* MakeEdit(QWidget* AParent, const char* AName, bool AIsReadOnly, int A
 {
   auto* edit = new QLineEdit(AParent);
   edit->setObjectName(QLatin1String(AName));
+  // Read-only edits still take the focus, so that their text can be selected and copied.
   edit->setReadOnly(AIsReadOnly);
-  edit->setFocusPolicy(AIsReadOnly ? Qt::NoFocus : Qt::StrongFocus);
+  edit->setFocusPolicy(Qt::StrongFocus);
   edit->setFont(TStyleBook::MakeFont(QStringLiteral("Arial"), 14));
   edit->setProperty("styleLookup", QStringLiteral("transparentedit"));
   TStyleBook::SetMargins(edit, QMargins(AMargin, 0, AMargin, 0));
@@ -1700,14 +1732,16 @@ void TViewBase::InitializeGridCell(double AY, TRectangle* ACell)
 {
   if (!ACell) return;
   TRectangle* cell = RectangleGridCellTemplate();
-  ACell->setGeometry(0, int(std::lround(AY)), ACell->parentWidget() ? ACell->parentWidget()->width() : cell->width(), cell->height());
-  ACell->SetIsAlignTop(true);
+  // AY orders the cell among its column's cells; top alignment stacks them and gives them the
+  // column's width.
+  ACell->setGeometry(ACell->x(), int(std::lround(AY)), ACell->width(), cell->height());
   ViewBase::CopyRectangle(ACell, cell, true);
   ACell->setProperty("erpCell", 0);
   ACell->SetHitTest(cell->HitTest());
   TStyleBook::SetMargins(ACell, TStyleBook::Margins(cell));
   ACell->setContentsMargins(cell->contentsMargins());
   ACell->SetRadius(cell->XRadius(), cell->XRadius());
+  ACell->SetIsAlignTop(true);
 }
 
 void TViewBase::InitializeGridCellDeleteButton(double AY, TRectangle* ACell, QAbstractButton* AButton)
@@ -1897,13 +1931,45 @@ void TViewBase::UpdateSortImage(bool AIsSortable, TImage* AImage, QObject* AColu
   }
 }
 
+namespace ViewBase {
+// Removes the first control a grid cell holds, tested in the order picture, button, check box,
+// radio button; other cell widgets (editors, combo boxes) stay.
+void RemoveCellControl(QTableWidget* AGrid, int ARow, int AColumn)
+{
+  QTableWidgetItem* item = AGrid->item(ARow, AColumn);
+  QWidget* widget = AGrid->cellWidget(ARow, AColumn);
+  if (item && !item->data(Qt::DecorationRole).isNull()) {
+    item->setData(Qt::DecorationRole, QVariant());
+    return;
+  }
+  if (qobject_cast<TImage*>(widget)) {
+    AGrid->removeCellWidget(ARow, AColumn);
+    return;
+  }
+  // A button, a check box or a radio button.
+  if (qobject_cast<QAbstractButton*>(widget)) AGrid->removeCellWidget(ARow, AColumn);
+}
+} // namespace ViewBase
+
 void TViewBase::RemoveGridCellControls(QTableWidget* AGrid)
 {
   if (!AGrid) return;
   try {
-    for (int row = 0; row < AGrid->rowCount(); ++row)
-      for (int column = 0; column < AGrid->columnCount(); ++column)
-        if (AGrid->cellWidget(row, column)) AGrid->removeCellWidget(row, column);
+    // The rows under the header are the grid's non-fixed rows; a cell covered by another cell's
+    // span is not a cell of its own.
+    const int rows = AGrid->rowCount();
+    const int columns = AGrid->columnCount();
+    std::vector<char> covered(size_t(rows) * size_t(columns), 0);
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        if (covered[size_t(row) * size_t(columns) + size_t(column)]) continue;
+        const int rowSpan = std::max(1, AGrid->rowSpan(row, column));
+        const int columnSpan = std::max(1, AGrid->columnSpan(row, column));
+        for (int r = row; r < std::min(rows, row + rowSpan); ++r)
+          for (int c = column; c < std::min(columns, column + columnSpan); ++c)
+            if (r != row || c != column) covered[size_t(r) * size_t(columns) + size_t(c)] = 1;
+        ViewBase::RemoveCellControl(AGrid, row, column);
+      }
   } catch (...) {
     LogCurrentException(QStringLiteral("[") + ViewBase::LogName(this) + QStringLiteral(".RemoveGridCellControls] exception: "));
   }
@@ -2313,7 +2379,6 @@ void TViewBase::ShowHint(QWidget* AControl)
     FParts->PopupHint->setObjectName(QStringLiteral("PopupHint"));
     FParts->PopupHint->setAttribute(Qt::WA_TranslucentBackground);
     FParts->PopupHint->setAttribute(Qt::WA_ShowWithoutActivating);
-    FParts->PopupHint->setStyleSheet(TStyleBook::Sheet(FTheme));
     FParts->PanelHint = new QFrame(FParts->PopupHint);
     FParts->PanelHint->setObjectName(QStringLiteral("PanelHint"));
     FParts->PanelHint->setProperty("styleLookup", QStringLiteral("hintpanel"));
@@ -2325,6 +2390,10 @@ void TViewBase::ShowHint(QWidget* AControl)
     FParts->LabelHint->setFocusPolicy(Qt::NoFocus);
     FParts->LabelHint->move(5, 5);
   }
+  // The popup is a window of its own: it takes the screen's current theme.
+  const QString& sheet = TStyleBook::Sheet(FTheme);
+  if (FParts->PopupHint->styleSheet().size() != sheet.size() || FParts->PopupHint->styleSheet() != sheet)
+    FParts->PopupHint->setStyleSheet(sheet);
   const QString text = AControl->toolTip();
   FParts->LabelHint->setText(text);
   QTextDocument document;
@@ -2365,6 +2434,24 @@ void TViewBase::ButtonMouseEnter(QObject* ASender)
 void TViewBase::ButtonMouseLeave(QObject* ASender)
 {
   if (FParts->HintTarget && FParts->HintTarget == ASender) HideHint();
+}
+
+void TViewBase::FrameMouseMove(const QPoint& APos)
+{
+  QWidget* hinted = nullptr;
+  for (QWidget* control = childAt(APos); control && control != this; control = control->parentWidget()) {
+    // A nested screen is a frame of its own and shows the hints inside it.
+    if (qobject_cast<TViewBase*>(control)) return;
+    if (!hinted && !control->toolTip().isEmpty()) hinted = control;
+  }
+  if (!hinted) return;
+  // From now on the screen's popup stands in for the control's own tooltip, and leaving the
+  // control closes it.
+  if (!hinted->property("erpFrameHint").toBool()) {
+    hinted->setProperty("erpFrameHint", true);
+    hinted->installEventFilter(this);
+  }
+  if (IsShowHint) ShowHint(hinted);
 }
 
 void TViewBase::DialogMoveToButton(QWidget* AForm, QObject* AControl, double AOffsetX, double AGap)
@@ -2509,10 +2596,9 @@ QString TViewBase::GetStyleBook() const
     LogCurrentException(QStringLiteral("[") + ViewBase::LogName(this) + QStringLiteral(".GetStyleBook] exception: "));
     return QString();
   }
-  for (const QWidget* parent = this; parent; parent = parent->parentWidget())
-    if (parent->isWindow() && !parent->styleSheet().isEmpty()) return parent->styleSheet();
-  // The sheet this screen draws with.
-  return TStyleBook::Sheet(FTheme);
+  for (const QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+    if (parent->isWindow()) return parent->styleSheet();
+  return QString();
 }
 
 int TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons)
@@ -2522,7 +2608,9 @@ int TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(ATitle);
   box.setText(AContent);
-  box.setStyleSheet(GetStyleBook());
+  // Without a style book around the screen the dialog still takes the screen's theme.
+  const QString styleBook = GetStyleBook();
+  box.setStyleSheet(styleBook.isEmpty() ? TStyleBook::Sheet(FTheme) : styleBook);
   switch (AType) {
     case TMsgDlgType::Warning: box.setIcon(QMessageBox::Warning); break;
     case TMsgDlgType::Error: box.setIcon(QMessageBox::Critical); break;

@@ -366,6 +366,8 @@ class TViewBase : public QWidget
   void GridCellEditExit(QObject* ASender);
   // The sort sign of a column header; AColumnState's Tag holds the direction as its sign.
   void UpdateSortImage(bool AIsSortable, TImage* AImage, QObject* AColumnState);
+  // Removes from every cell that is not covered by a span the first of: its picture (the item's
+  // icon or a TImage cell widget), a button, a check box or a radio button cell widget.
   void RemoveGridCellControls(QTableWidget* AGrid);
 
   // ---- text measuring and layout
@@ -425,12 +427,18 @@ class TViewBase : public QWidget
   void EditMouseLeave(QObject* ASender) { ButtonMouseLeave(ASender); }
   void LinkLabelMouseEnter(QObject* ASender);
   void LinkLabelMouseLeave(QObject* ASender);
+  // The frame's mouse-move handler (APos in the frame's coordinates): shows the hint of the
+  // control under the mouse, or of the nearest control around it that has one; a nested screen
+  // shows its own. Every mouse move over the frame or its children reaches it (hover events).
+  void FrameMouseMove(const QPoint& APos);
   void DialogMoveToButton(QWidget* AForm, QObject* AControl, double AOffsetX, double AGap);
   void DialogMoveToCenter(QWidget* AForm);
   void ShowShadow();
   void HideShadow();
   int ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons);
   IFormMain* GetMainForm() const;
+  // The main window's style book, else the sheet of the first window among the screen's
+  // parents; empty when there is neither.
   QString GetStyleBook() const;
   void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType);
   void LocaleChanged();
@@ -474,6 +482,7 @@ class TViewBase : public QWidget
   struct TParts;
 
  protected:
+  bool event(QEvent* AEvent) override;
   void resizeEvent(QResizeEvent* AEvent) override;
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
   void keyPressEvent(QKeyEvent* AEvent) override;

@@ -1,4 +1,5 @@
 #include "components/Component.BookmarkSelector.h"
+#include "components/Component.StyleBook.h"
 
 #include "Component.TestSupport.h"
 
@@ -308,7 +309,7 @@ TEST_F(BookmarkSelectorTest, CardsFollowTheFontTheirStyleGives)
 {
   AddCards({QStringLiteral("Projects"), QStringLiteral("Clients")});
   const int narrow = FBar->Card(0)->width();
-  FBar->setStyleSheet(TBookmarkSelector::DefaultStyleSheet(QString()) + QStringLiteral("QLabel#FLabelTitle { font-size: 24px; }"));
+  FBar->setStyleSheet(TStyleBook::Sheet(QString()) + QStringLiteral("QLabel#FLabelTitle { font-size: 24px; }"));
   EXPECT_GT(FBar->Card(0)->width(), narrow);
   EXPECT_EQ(FBar->Card(1)->x(), FBar->Card(0)->width());
 }

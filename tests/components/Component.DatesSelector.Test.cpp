@@ -232,7 +232,7 @@ TEST_F(DatesSelectorTest, APressNearBothHandlesTakesTheStartHandle)
   FSelector->SetDates(Days(6));
   const int wideCard = FSelector->Card(0)->width();
   // Tiny fonts make cards narrower than the reach of both handles.
-  FSelector->setStyleSheet(FSelector->styleSheet() + QStringLiteral("QLabel#FLabelDay, QLabel#FLabelMonth { font-size: 4px; }"));
+  FSelector->setStyleSheet(QStringLiteral("QLabel#FLabelDay, QLabel#FLabelMonth { font-size: 4px; }"));
   FSelector->SetDates(Days(6));
   ASSERT_LT(FSelector->Card(2)->width(), 20);
   FSelector->SetMin(Day(2));
@@ -242,7 +242,8 @@ TEST_F(DatesSelectorTest, APressNearBothHandlesTakesTheStartHandle)
   EXPECT_TRUE(FMaxEvents.empty());
   EXPECT_EQ(FSelector->Max().Value(), Day(4).Value());
 
-  // The theme's look brings the usual fonts back, and the cards follow them.
+  // Without the tiny fonts the cards follow the usual ones again on the next theme pass.
+  FSelector->setStyleSheet(QString());
   FSelector->ApplyTheme(QString(), QString(), 0);
   EXPECT_EQ(FSelector->Card(0)->width(), wideCard);
   EXPECT_EQ(Handle("FPanelMin")->x(), CardLeft(4));

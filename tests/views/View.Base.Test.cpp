@@ -490,7 +490,7 @@ TEST_F(ViewBaseTest, GridCellLooks)
   view->CreateGridCellButton(column, cell, button);
   view->InitializeGridCellDetailsButton(60, cell, button);
   EXPECT_EQ(button->size(), QSize(22, 18));
-  EXPECT_EQ(cell->geometry(), QRect(0, 60, 120, 30));
+  EXPECT_EQ(cell->geometry(), QRect(0, 0, 120, 30)) << "a lone cell stacks at the top of its column";
   view->ApplyGridCellColors(cell, true, true);
   EXPECT_EQ(cell->FillColor().rgba(), 0xFFCFE9F7u);
   view->ApplyGridCellColors(cell, false, true);
