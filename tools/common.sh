@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libsqlite3-dev nlohmann-json3-dev libsodium-dev
   xvfb xauth fonts-dejavu-core
+  qtkeychain-qt6-dev dbus gnome-keyring libsecret-tools
+  python3-xlrd libreoffice-calc-nogui
 )
 
 install_missing() {
