@@ -87,3 +87,30 @@ void TViewFactory::LazyRegisterViews()
   for (RViewBase item : classes)
     if (item && item->LazyRegisterView) item->LazyRegisterView();
 }
+
+namespace CoreViewFactory {
+// The registry exists before any screen registers and is released at program end; a failure of
+// either step is logged and never escapes into static initialization or exit.
+struct TUnitLife
+{
+  TUnitLife()
+  {
+    try {
+      TViewFactory::Check();
+    } catch (...) {
+      LogCurrentException(QStringLiteral("[Core.ViewFactory.DoInitialize] exception: "));
+    }
+  }
+  ~TUnitLife()
+  {
+    auto& instance = Instance();
+    try {
+      if (instance) instance->Classes.clear();
+      instance.reset();
+    } catch (...) {
+      LogCurrentException(QStringLiteral("[Core.ViewFactory.finalization] exception: "));
+    }
+  }
+};
+const TUnitLife UnitLife;
+} // namespace CoreViewFactory

@@ -132,3 +132,26 @@ void RegisterFormMainThemes()
   static std::once_flag once;
   std::call_once(once, [] { TThemesManager::Register(QStringLiteral("light")); });
 }
+
+QString FormMainWindowStyleSheet(const QString& ATheme)
+{
+  // The window's parts take their rules scoped under the part's name, so one sheet on the window
+  // styles everything once (a sheet per part would restyle each part's controls again).
+  static const QStringList parts{QStringLiteral("#RectangleMenu"), QStringLiteral("#RectangleControlBar"), QStringLiteral("#StatusBarApp"),
+                                 QStringLiteral("#LayoutMessages")};
+  QString scoped;
+  const QString own = FormMainStyleSheet(ATheme);
+  qsizetype from = 0;
+  while (true) {
+    const qsizetype open = own.indexOf(QLatin1Char('{'), from);
+    if (open < 0) break;
+    const qsizetype close = own.indexOf(QLatin1Char('}'), open);
+    if (close < 0) break;
+    QStringList selectors;
+    for (const QString& selector : own.mid(from, open - from).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      for (const QString& part : parts) selectors.append(part + QLatin1Char(' ') + selector.trimmed());
+    scoped += selectors.join(QStringLiteral(", ")) + QLatin1Char(' ') + own.mid(open, close - open + 1) + QLatin1Char('\n');
+    from = close + 1;
+  }
+  return TStyleBook::Sheet(ATheme) + QLatin1Char('\n') + scoped;
+}

@@ -115,17 +115,23 @@ QRect ClipToWorkArea(const QRect& AGeometry, const QRect& AWorkArea)
   return result;
 }
 
-int ReadScaleFromConfigFile(const QString& AFileName)
+TFormMainConfig ReadFormMainConfigFromFile(const QString& AFileName)
 {
+  TFormMainConfig values;
   try {
     TApplicationConfig config;
-    if (config.LoadFromFile(AFileName) != 0 || !config.Contains(QStringLiteral("TFormMain"))) return 100;
-    TFormMainConfig values;
-    FormMainConfigFromJson(config.ViewConfig(QStringLiteral("TFormMain")), values);
-    return values.Scale >= 50 && values.Scale <= 400 ? values.Scale : 100;
+    if (config.LoadFromFile(AFileName) == 0 && config.Contains(QStringLiteral("TFormMain")))
+      FormMainConfigFromJson(config.ViewConfig(QStringLiteral("TFormMain")), values);
   } catch (...) {
-    return 100;
+    return TFormMainConfig();
   }
+  return values;
+}
+
+int ReadScaleFromConfigFile(const QString& AFileName)
+{
+  const int scale = ReadFormMainConfigFromFile(AFileName).Scale;
+  return scale >= 50 && scale <= 400 ? scale : 100;
 }
 
 bool IsStartupUrlAllowed(const QString& AUrl)

@@ -35,6 +35,8 @@ void FormMainConfigFromJson(const QString& AText, TFormMainConfig& AConfig);
 QRect ClipToWorkArea(const QRect& AGeometry, const QRect& AWorkArea);
 // The content scale in percent stored in a configuration file's main window entry; 100 when
 // there is none or it is not usable (outside 50..400).
+// The window's saved settings straight from the file; the defaults when it is missing or unreadable.
+TFormMainConfig ReadFormMainConfigFromFile(const QString& AFileName);
 int ReadScaleFromConfigFile(const QString& AFileName);
 
 struct TStartupParameters

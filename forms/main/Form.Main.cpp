@@ -119,6 +119,10 @@ TFormMain::TFormMain(const TOptions& AOptions) : QMainWindow(nullptr), FOptions(
   setObjectName(QStringLiteral("FormMain"));
   RegisterTranslates();
   RegisterThemes();
+  // The saved theme's sheet is on the window before its controls exist, so each control is
+  // styled once instead of being restyled when the settings are applied.
+  setStyleSheet(FormMainWindowStyleSheet(
+    ReadFormMainConfigFromFile(FOptions.ConfigFileName.isEmpty() ? GetConfigFileName() : FOptions.ConfigFileName).Theme.trimmed()));
   CreateControls();
   FormCreate();
 }
@@ -445,6 +449,10 @@ void TFormMain::FormCreate()
   RectangleMessageInfo->hide();
   RectangleMessageError->hide();
   RectangleShadow->hide();
+  // The first screen decides whether the menu and the control bar show; until then they stay
+  // hidden, so showing the window loads none of their pictures.
+  FMenu->hide();
+  RectangleControlBar->hide();
   const QString configFile = FOptions.ConfigFileName.isEmpty() ? GetConfigFileName() : FOptions.ConfigFileName;
   FAppConfig->LoadFromFile(configFile);
   SetConfig(FAppConfig->ViewConfig(QStringLiteral("TFormMain")));
@@ -1522,13 +1530,9 @@ void TFormMain::ApplyLook()
   const bool dark = TStyleBook::IsDark(FTheme);
   setUpdatesEnabled(false);
   try {
-    // The window carries exactly the theme's sheet, so screens inherit it instead of parsing
-    // their own; the window's own parts add theirs.
-    setStyleSheet(TStyleBook::Sheet(FTheme));
-    const QString own = FormMainStyleSheet(FTheme);
-    for (QWidget* part : {static_cast<QWidget*>(FMenu), static_cast<QWidget*>(RectangleControlBar), static_cast<QWidget*>(StatusBarApp),
-                          LayoutMessages})
-      part->setStyleSheet(own);
+    // The window carries the theme's sheet with its parts' rules, so screens inherit it instead
+    // of parsing their own; the start has set it already.
+    if (const QString sheet = FormMainWindowStyleSheet(FTheme); styleSheet() != sheet) setStyleSheet(sheet);
     if (FBookmarkSelector) FBookmarkSelector->ApplyTheme(FTheme, QString(), -1);
     FMenu->ApplyLook(FTheme, FBaseFontName, FBaseFontSize);
     const QColor bar = QColor::fromRgba(dark ? 0xFF383B4A : 0xFFFFFFFF);
