@@ -1,235 +1,114 @@
 #include "forms/Form.Base.Select.h"
 
 #include "components/Component.StyleBook.h"
-#include "core/Core.Logging.h"
 
-#include <QtCore/QTimer>
-#include <QtGui/QKeyEvent>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 #include <cmath>
 
-TFormBaseSelect::TFormBaseSelect(QWidget*, RViewBase ARView) : QDialog(nullptr)
+TFormBaseSelect::TFormBaseSelect(QWidget*, RViewBase ARView) : TFormBaseModal(QSize(460, 560))
 {
-  setWindowTitle(QStringLiteral("Выбор"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(true);
-  resize(460, 560);
-  FTimerTasks = new QTimer(this);
-  FTimerTasks->setInterval(TimerIntervalMs);
-  connect(FTimerTasks, &QTimer::timeout, this, [this] { TimerTasksTimer(); });
-
   const RViewBase pickList = ViewClass<TViewBaseSelect>();
-  RViewBase cls = ARView && ARView->InheritsFrom(pickList) ? ARView : pickList;
-  FView = static_cast<TViewBaseSelect*>(cls->Create(this, nullptr));
-  FView->setGeometry(0, 0, width(), FView->height());
-  FView->InitializeView();
+  TViewBase* view = HostScreen(ARView && ARView->InheritsFrom(pickList) ? ARView : pickList, nullptr);
+  view->setGeometry(0, 0, width(), view->height());
+  view->InitializeView();
 }
 
 TFormBaseSelect::~TFormBaseSelect()
 {
-  if (FTimerTasks) FTimerTasks->stop();
-  if (FView) {
-    FView->setParent(nullptr);
-    delete FView;
-    FView = nullptr;
-  }
-}
-
-void TFormBaseSelect::LogFailure(const char* AStep) const
-{
-  LogCurrentException(QStringLiteral("[") + QString::fromLatin1(metaObject()->className()) + u'.' +
-                      QLatin1String(AStep) + QStringLiteral("] exception: "));
-}
-
-void TFormBaseSelect::ApplyTheme(const QString& AStyleBook, const QString& ATheme, const QString& ABaseFontName,
-                                 int ABaseFontSize, const QString& ALocale)
-{
-  setStyleSheet(AStyleBook.isEmpty() ? TStyleBook::Sheet(ATheme) : AStyleBook);
-  if (!FView) return;
-  FView->SetTheme(ATheme);
-  FView->SetBaseFontName(ABaseFontName);
-  FView->SetBaseFontSize(ABaseFontSize);
-  FView->SetLocale(ALocale);
+  FreeScreen();
 }
 
 const TSelectItems* TFormBaseSelect::SelectedItems() const
 {
-  return FView ? &FView->SelectedItems() : nullptr;
+  return View() ? &View()->SelectedItems() : nullptr;
 }
 
 const TSelectItems* TFormBaseSelect::OrderedItems() const
 {
-  return FView ? &FView->OrderedItems() : nullptr;
+  return View() ? &View()->OrderedItems() : nullptr;
 }
 
 int TFormBaseSelect::MinClientWidth() const
 {
-  if (!FView) return 300;
+  const TViewBaseSelect* view = View();
+  if (!view) return 300;
   constexpr int margins = 20;
   constexpr int gap = 5;
-  int result = margins + FView->ButtonOk()->width() + FView->ButtonCancel()->width() + gap;
-  if (FView->IsMultiSelect())
-    result = std::max(result, margins + FView->ButtonSelectAll()->width() + FView->ButtonUnselectAll()->width() + gap);
+  int result = margins + view->ButtonOk()->width() + view->ButtonCancel()->width() + gap;
+  if (view->IsMultiSelect())
+    result = std::max(result, margins + view->ButtonSelectAll()->width() + view->ButtonUnselectAll()->width() + gap);
   return (result / 2) * 2;
 }
 
 void TFormBaseSelect::UpdateClientWidth()
 {
-  if (!FView) return;
-  const int w = std::max(MinClientWidth(), int(std::lround(FView->RetrieveContentWidth())));
+  TViewBaseSelect* view = View();
+  if (!view) return;
+  const int w = std::max(MinClientWidth(), int(std::lround(view->RetrieveContentWidth())));
   const int growth = w - width();
   const bool wasHandled = FIsResizeHandled;
   FIsResizeHandled = false;
   resize(w, height());
   FIsResizeHandled = wasHandled;
   move(x() - growth, y());
-  FView->setGeometry(0, 0, w, FView->height());
+  view->setGeometry(0, 0, w, view->height());
 }
 
 bool TFormBaseSelect::StartModal(const QString& ATitle, const TSelectItems& AItems, bool AIsMultiSelect,
                                  bool AIsUnselect, bool AIsSelectOrder, bool AIsUpDownButtons,
                                  const TViewBaseSelect::TChangeEvent& AOnChange)
 {
-  try {
-    if (!FView) return false;
+  return RunModal([&] {
+    TViewBaseSelect* view = View();
     const int oldHeight = height();
-    FView->SetIsInitialized(true);
-    FView->ApplyScreenOptions();
-    FView->ApplyDefaultValues();
+    view->SetIsInitialized(true);
+    view->ApplyScreenOptions();
+    view->ApplyDefaultValues();
 
-    FView->SetTitle(ATitle);
-    FView->SetIsMultiSelect(AIsMultiSelect);
-    FView->SetIsUnselect(AIsUnselect);
-    FView->SetIsSelectOrder(AIsSelectOrder);
-    FView->SetIsUpDownButtons(AIsUpDownButtons);
-    FView->SetItems(AItems);
-    FView->SetOnChange(AOnChange);
+    view->SetTitle(ATitle);
+    view->SetIsMultiSelect(AIsMultiSelect);
+    view->SetIsUnselect(AIsUnselect);
+    view->SetIsSelectOrder(AIsSelectOrder);
+    view->SetIsUpDownButtons(AIsUpDownButtons);
+    view->SetItems(AItems);
+    view->SetOnChange(AOnChange);
 
-    FView->EnableClicks();
+    view->EnableClicks();
     // The buttons take their widths first, so the narrowest width counts them.
-    FView->ResizeView();
+    view->ResizeView();
     UpdateClientWidth();
-    FView->UpdateHeight();
-    const int newHeight = FView->height();
+    view->UpdateHeight();
+    const int newHeight = view->height();
     FIsResizeHandled = false;
     resize(width(), newHeight);
     FIsResizeHandled = true;
     // Placed above its control: the bottom edge stays.
     if (newHeight != oldHeight && TStyleBook::Tag(this) == 1) move(x(), y() + oldHeight - newHeight);
-    FView->setGeometry(0, 0, width(), newHeight);
+    view->setGeometry(0, 0, width(), newHeight);
 
-    FView->ResizeView();
-    FView->BeforeSwitchToView();
-    FTimerTasks->start();
-    int result = QDialog::Rejected;
-    try {
-      result = exec();
-    } catch (...) {
-      FTimerTasks->stop();
-      throw;
-    }
-    FTimerTasks->stop();
-    return result == QDialog::Accepted;
-  } catch (...) {
-    LogFailure("StartModal");
-    return false;
-  }
+    view->ResizeView();
+  });
 }
 
-void TFormBaseSelect::TimerTasksTimer()
+void TFormBaseSelect::PollScreen(bool& AIsOk, bool& AIsCancel)
 {
-  try {
-    if (!FView) return;
-    bool isOk = false;
-    bool isCancel = false;
-    FView->ScreenTasks(isOk, isCancel);
-    if (!isOk && !isCancel) return;
-    FTimerTasks->stop();
-    if (isOk)
-      accept();
-    else
-      reject();
-  } catch (...) {
-    LogFailure("TimerTasksTimer");
-  }
+  View()->ScreenTasks(AIsOk, AIsCancel);
 }
 
-void TFormBaseSelect::showEvent(QShowEvent* AEvent)
+void TFormBaseSelect::ShowScreen()
 {
-  QDialog::showEvent(AEvent);
-  if (FIsShownOnce || !FView) return;
-  FIsShownOnce = true;
-  FIsClosedOnce = false;
-  try {
-    setWindowTitle(FView->GetTranslateTitle().isEmpty() ? QStringLiteral("Выбор") : FView->GetTranslateTitle());
-    FView->BeforeSwitchToView();
-    FView->AfterSwitchToView();
-  } catch (...) {
-    LogFailure("FormShow");
-  }
+  TViewBaseSelect* view = View();
+  setWindowTitle(view->GetTranslateTitle().isEmpty() ? QStringLiteral("Выбор") : view->GetTranslateTitle());
+  view->BeforeSwitchToView();
+  view->AfterSwitchToView();
 }
 
-void TFormBaseSelect::ViewClosed()
+void TFormBaseSelect::FitScreen()
 {
-  // Every way of closing (OK, Cancel, Escape, the window's close box) ends here once.
-  if (FIsClosedOnce) return;
-  FIsClosedOnce = true;
-  FIsShownOnce = false;
-  try {
-    FTimerTasks->stop();
-    if (FView) {
-      FView->BeforeSwitchFromView();
-      FView->AfterSwitchFromView();
-    }
-  } catch (...) {
-    LogFailure("FormClose");
-  }
-}
-
-void TFormBaseSelect::done(int AResult)
-{
-  ViewClosed();
-  QDialog::done(AResult);
-}
-
-void TFormBaseSelect::closeEvent(QCloseEvent* AEvent)
-{
-  ViewClosed();
-  QDialog::closeEvent(AEvent);
-}
-
-void TFormBaseSelect::resizeEvent(QResizeEvent* AEvent)
-{
-  QDialog::resizeEvent(AEvent);
-  if (!FIsResizeHandled || !FView) return;
-  try {
-    FView->setGeometry(0, 0, width(), FView->height());
-    FView->ResizeView();
-    if (width() != MinClientWidth()) UpdateClientWidth();
-  } catch (...) {
-    LogFailure("FormResize");
-  }
-}
-
-void TFormBaseSelect::keyPressEvent(QKeyEvent* AEvent)
-{
-  // Escape acts on release; the press is consumed so the dialog does not close twice.
-  if (AEvent->key() == Qt::Key_Escape) {
-    AEvent->accept();
-    return;
-  }
-  QDialog::keyPressEvent(AEvent);
-}
-
-void TFormBaseSelect::keyReleaseEvent(QKeyEvent* AEvent)
-{
-  if (AEvent->key() == Qt::Key_Escape) {
-    AEvent->accept();
-    reject();
-    return;
-  }
-  QDialog::keyReleaseEvent(AEvent);
+  if (!FIsResizeHandled) return;
+  TViewBaseSelect* view = View();
+  view->setGeometry(0, 0, width(), view->height());
+  view->ResizeView();
+  if (width() != MinClientWidth()) UpdateClientWidth();
 }

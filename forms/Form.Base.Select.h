@@ -8,14 +8,10 @@
 #pragma once
 
 #include "core/Core.Common.h"
-#include "core/Core.ViewFactory.h"
+#include "forms/Form.Base.Modal.h"
 #include "views/View.Base.Select.h"
 
-#include <QtWidgets/QDialog>
-
-class QTimer;
-
-class TFormBaseSelect : public QDialog
+class TFormBaseSelect : public TFormBaseModal
 {
   Q_OBJECT
 
@@ -25,9 +21,6 @@ class TFormBaseSelect : public QDialog
   TFormBaseSelect(QWidget* AParent, RViewBase ARView);
   ~TFormBaseSelect() override;
 
-  // The caller's style book, theme, fonts and locale.
-  void ApplyTheme(const QString& AStyleBook, const QString& ATheme, const QString& ABaseFontName, int ABaseFontSize,
-                  const QString& ALocale);
   // True exactly when the dialog closed with OK; the answer is then in SelectedItems and
   // OrderedItems.
   virtual bool StartModal(const QString& ATitle, const TSelectItems& AItems, bool AIsMultiSelect, bool AIsUnselect,
@@ -42,28 +35,15 @@ class TFormBaseSelect : public QDialog
   // The client width that shows the widest title; the right edge stays where it was.
   void UpdateClientWidth();
 
-  TViewBaseSelect* View() const noexcept { return FView; }
-  QTimer* TimerTasks() const noexcept { return FTimerTasks; }
-  // The timer's tick: closes the form once the view has an answer (OK or Cancel).
-  void TimerTasksTimer();
-
-  static constexpr int TimerIntervalMs = 50;
+  TViewBaseSelect* View() const noexcept { return static_cast<TViewBaseSelect*>(Screen()); }
 
  protected:
-  void showEvent(QShowEvent* AEvent) override;
-  void closeEvent(QCloseEvent* AEvent) override;
-  void resizeEvent(QResizeEvent* AEvent) override;
-  void keyPressEvent(QKeyEvent* AEvent) override;
-  void keyReleaseEvent(QKeyEvent* AEvent) override;
-  void done(int AResult) override;
+  void PollScreen(bool& AIsOk, bool& AIsCancel) override;
+  // Titled after the list, which is switched to again.
+  void ShowScreen() override;
+  // The list keeps its height and refits its width to the titles.
+  void FitScreen() override;
 
  private:
-  void LogFailure(const char* AStep) const;
-  void ViewClosed();
-
-  TViewBaseSelect* FView = nullptr;
-  QTimer* FTimerTasks = nullptr;
-  bool FIsShownOnce = false;
   bool FIsResizeHandled = true;
-  bool FIsClosedOnce = false;
 };

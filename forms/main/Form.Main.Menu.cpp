@@ -780,6 +780,11 @@ void TFormMainMenu::showEvent(QShowEvent* AEvent)
   if (FIsPicturesDirty) ApplyPictures();
 }
 
+void TFormMainMenu::PreparePictures()
+{
+  if (FIsPicturesDirty) ApplyPictures();
+}
+
 void TFormMainMenu::ApplyPictures()
 {
   FIsPicturesDirty = false;

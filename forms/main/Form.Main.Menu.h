@@ -76,6 +76,8 @@ class TFormMainMenu : public TRectangle
   // Heights and visibility by rights. AIsGranted(key, admin grant?) answers one right.
   void ApplyRights(const std::function<bool(const QString& AKey, bool AIsAdminGrant)>& AIsGranted, bool AIsAdministrator);
   void ApplyLook(const QString& ATheme, const QString& AFontName, int AFontSize);
+  // Loads the item pictures now if they are due (the window does it while the first screen idles).
+  void PreparePictures();
 
   // For the window and tests.
   TRectangle* Item(const QString& AName) const { return FItems.value(AName); }

@@ -1,5 +1,9 @@
 #include "forms/main/Form.Main.Switches.h"
 
+#include "views/auth/View.Auth.h"
+#include "views/auth/View.Password.Change.h"
+#include "views/auth/View.Password.RestoreCode.h"
+#include "views/auth/View.Password.VerifyCode.h"
 #include "views/help/View.Help.h"
 #include "views/welcome/View.Welcome.h"
 
@@ -25,11 +29,61 @@ TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TS
 void MakeViewDictionaries(TFormMain* AMain)
 {
   // In the table's order; each screen's entry lands together with its screen.
+  AMain->RegisterViewSwitch(ViewClass<TViewAuth>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewAuth>(), TSwitchMenuMark::None(), TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewHelp>(),
                             MakeSwitchProc(AMain, ViewClass<TViewHelp>(), TSwitchMenuMark::Unchanged(), TSwitchReset::Never,
                                            [](TViewBase* ATarget, TViewBase* APrev) {
                                              if (APrev) static_cast<TViewHelp*>(ATarget)->ShowHelp(APrev->Help());
                                            }));
+  // The home screen; arriving from the sign-in screen every menu section starts collapsed.
+  // The password screens hand on the mode, the e-mail and the code; entered from elsewhere they
+  // restore a forgotten password, from the employee card they change the user's own.
+  AMain->RegisterViewSwitch(
+      ViewClass<TViewPasswordChange>(),
+      MakeSwitchProc(AMain, ViewClass<TViewPasswordChange>(), TSwitchMenuMark::None(), TSwitchReset::Standard,
+                     [](TViewBase* ATarget, TViewBase* APrev) {
+                       auto* target = static_cast<TViewPasswordChange*>(ATarget);
+                       if (auto* code = qobject_cast<TViewPasswordVerifyCode*>(APrev)) {
+                         target->SetIsRestore(code->IsRestore());
+                         target->SetEmail(code->Email());
+                         target->SetCode(code->Code());
+                       } else if (ViewClassInheritsFrom(ViewClassOf(APrev), "TViewERPStep4")) {
+                         // The sign-up wizard's e-mail step offers its values as the properties "Email" and "Code".
+                         target->SetEmail(APrev->property("Email").toString());
+                         target->SetCode(APrev->property("Code").toString());
+                       } else {
+                         target->SetIsRestore(true);
+                       }
+                     }));
+  AMain->RegisterViewSwitch(
+      ViewClass<TViewPasswordRestoreCode>(),
+      MakeSwitchProc(AMain, ViewClass<TViewPasswordRestoreCode>(), TSwitchMenuMark::None(), TSwitchReset::Never,
+                     [](TViewBase* ATarget, TViewBase* APrev) {
+                       auto* target = static_cast<TViewPasswordRestoreCode*>(ATarget);
+                       auto* code = qobject_cast<TViewPasswordVerifyCode*>(APrev);
+                       // Back from the code screen the typed e-mail stays.
+                       if (!code && !IsViewHelp(ViewClassOf(APrev))) target->ApplyDefaultValues();
+                       if (code)
+                         target->SetIsRestore(code->IsRestore());
+                       else
+                         target->SetIsRestore(!ViewClassInheritsFrom(ViewClassOf(APrev), "TViewEmployee"));
+                     }));
+  AMain->RegisterViewSwitch(
+      ViewClass<TViewPasswordVerifyCode>(),
+      MakeSwitchProc(AMain, ViewClass<TViewPasswordVerifyCode>(), TSwitchMenuMark::None(), TSwitchReset::Standard,
+                     [](TViewBase* ATarget, TViewBase* APrev) {
+                       auto* target = static_cast<TViewPasswordVerifyCode*>(ATarget);
+                       if (auto* restore = qobject_cast<TViewPasswordRestoreCode*>(APrev)) {
+                         target->SetIsRestore(restore->IsRestore());
+                         target->SetEmail(restore->Email());
+                       } else if (auto* change = qobject_cast<TViewPasswordChange*>(APrev)) {
+                         target->SetIsRestore(change->IsRestore());
+                         target->SetEmail(change->Email());
+                       } else {
+                         target->SetIsRestore(true);
+                       }
+                     }));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }

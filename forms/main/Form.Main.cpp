@@ -511,6 +511,16 @@ void TFormMain::FormShow()
   if (OnFirstIdle) QTimer::singleShot(0, this, [this] {
       if (OnFirstIdle) OnFirstIdle();
     });
+  // The menu's and the bar's pictures load while the first screen waits for the user, so the
+  // first screen with a menu shows without that pause.
+  QTimer::singleShot(0, this, [this] {
+    try {
+      if (FMenu) FMenu->PreparePictures();
+      if (FIsBarPicturesDirty) ApplyBarPictures();
+    } catch (...) {
+      LogCurrentException(QStringLiteral("[TFormMain.FormShow] exception: "));
+    }
+  });
 }
 
 void TFormMain::closeEvent(QCloseEvent* AEvent)
@@ -1381,7 +1391,8 @@ void TFormMain::LayoutControlBar(bool AIsBackVisible, bool AIsVideoVisible, bool
 
 void TFormMain::ApplyShowHint()
 {
-  TViewBase* view = GetCurrentRView() ? GetView(GetCurrentRView()) : nullptr;
+  // Only a screen that exists: this runs while a screen is being made and must not make it again.
+  TViewBase* view = FBookmarks && GetCurrentRView() && FBookmarks->Active() ? FBookmarks->Active()->FindView(GetCurrentRView()) : nullptr;
   const bool video = IsShowHint && view && view->GetIsControlBarVisible() && !view->GetTranslateVideo().isEmpty();
   LayoutControlBar(!RectangleButtonBack->isHidden(), video, !RectangleButtonHelp->isHidden());
 }
