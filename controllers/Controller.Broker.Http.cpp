@@ -539,7 +539,7 @@ void TBrokerHttpTask<void>::TaskExecute()
           if (!document.isObject()) throw ETaskStep(MethodFailText(method));
           const QJsonObject object = document.object();
           if (!object.isEmpty()) {
-            if (SafeJsonBoolean(object.value(QStringLiteral("success")), false)) {
+            if (IsJsonTrue(object.value(QStringLiteral("success")))) {
               remote = TRemoteDataState::Success;
               error.clear();
               isAccepted = true;

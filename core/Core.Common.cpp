@@ -471,6 +471,12 @@ bool SafeJsonBoolean(const QJsonValue& AValue, bool ADefault)
   }
 }
 
+bool IsJsonTrue(const QJsonValue& AValue)
+{
+  if (AValue.isBool()) return AValue.toBool();
+  return AValue.isString() && AValue.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
 quint32 SafeJsonColor(const QJsonValue& AValue, quint32 ADefault)
 {
   try {

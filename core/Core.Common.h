@@ -83,6 +83,8 @@ double SafeJsonNumber(const QJsonValue& AValue, double ADefault);
 Nullable<double> SafeJsonNumber(const QJsonValue& AValue, const Nullable<double>& ADefault);
 // true or false as they are; any other value (string, number) gives the default.
 bool SafeJsonBoolean(const QJsonValue& AValue, bool ADefault);
+// The service's "success": true, or the text "true" in any letter case.
+bool IsJsonTrue(const QJsonValue& AValue);
 // A 32-bit ARGB colour from hexadecimal text ("#80FF0000", "FF0000"), read from the end.
 quint32 SafeJsonColor(const QJsonValue& AValue, quint32 ADefault);
 // A text with "," or "." as decimal separator read as a number; the default when it does not convert.

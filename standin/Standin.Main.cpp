@@ -8,6 +8,7 @@
 #include "Standin.App.h"
 #include "Standin.Auth.h"
 #include "Standin.ClientSystems.h"
+#include "Standin.Home.h"
 #include "Standin.Resources.h"
 #include "Standin.Roles.h"
 #include "Standin.Seed.h"
@@ -20,7 +21,8 @@ void mainUsage()
 {
     std::fprintf(stderr,
                  "usage: erp-standin --port N --data DIR [--seed FILE] [--files DIR]\n"
-                 "                   [--token-grace-ms MS] [--max-body-bytes N] [--threads N]\n");
+                 "                   [--token-grace-ms MS] [--max-body-bytes N] [--threads N]\n"
+                 "                   [--today YYYY-MM-DD]\n");
 }
 
 bool mainNumber(const char* text, long long low, long long high, long long& out)
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
         } else if (arg == "--threads" && hasValue && mainNumber(argv[i + 1], 1, 256, n)) {
             options.threads = static_cast<int>(n);
             ++i;
+        } else if (arg == "--today" && hasValue && standin::setHomeToday(argv[i + 1])) {
+            ++i;
         } else if (arg == "--help" || arg == "-h") {
             mainUsage();
             return 0;
@@ -89,6 +93,7 @@ int main(int argc, char** argv)
         standin::registerUserRoutes(app);
         standin::registerRoleRoutes(app);
         standin::registerClientSystemRoutes(app);
+        standin::registerHomeRoutes(app);
         standin::registerResourceRoutes(app);
         if (options.seedFile && !standin::loadSeed(app, *options.seedFile))
             std::fprintf(stderr, "erp-standin: the database holds data; the seed was not loaded\n");

@@ -33,7 +33,7 @@ bool ParseObject(const QString& AText, QJsonObject& AObject)
 
 bool IsTrue(const QJsonValue& AValue)
 {
-  return SafeJsonString(AValue).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+  return IsJsonTrue(AValue);
 }
 
 }  // namespace ControllerAuth

@@ -593,7 +593,7 @@ std::unique_ptr<TUser> LoadUser(TObject* AThread, const QString&, qint64 AUserId
     const QJsonDocument document = QJsonDocument::fromJson(answer.toUtf8());
     if (!document.isObject() || document.object().isEmpty()) return nullptr;
     const QJsonObject object = document.object();
-    if (SafeJsonString(object.value(QStringLiteral("success"))).compare(QLatin1String("true"), Qt::CaseInsensitive) != 0)
+    if (!IsJsonTrue(object.value(QStringLiteral("success"))))
       return nullptr;
     if (!object.contains(QStringLiteral("data"))) return nullptr;
     auto user = std::make_unique<TUser>();

@@ -5,6 +5,7 @@
 #include "views/auth/View.Password.RestoreCode.h"
 #include "views/auth/View.Password.VerifyCode.h"
 #include "views/help/View.Help.h"
+#include "views/View.MainV2.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -37,6 +38,12 @@ void MakeViewDictionaries(TFormMain* AMain)
                                              if (APrev) static_cast<TViewHelp*>(ATarget)->ShowHelp(APrev->Help());
                                            }));
   // The home screen; arriving from the sign-in screen every menu section starts collapsed.
+  AMain->RegisterViewSwitch(ViewClass<TViewMainV2>(),
+                            [AMain, proc = MakeSwitchProc(AMain, ViewClass<TViewMainV2>(), TSwitchMenuMark::Item("RectangleMenuItemMain"),
+                                                          TSwitchReset::Standard)](TViewBase* APrevView) {
+                              if (qobject_cast<TViewAuth*>(APrevView)) AMain->ResetMenu(false);
+                              proc(APrevView);
+                            });
   // The password screens hand on the mode, the e-mail and the code; entered from elsewhere they
   // restore a forgotten password, from the employee card they change the user's own.
   AMain->RegisterViewSwitch(

@@ -170,7 +170,8 @@ TEST_F(TUserTasks, ListsWithFiltersSortsAndPages)
     int TotalPages;
   };
   const std::vector<TCase> cases = {
-      {"by name", [](TFilterUsers&) {}, QStringLiteral("1,3,4,2"), 1},
+      {"by name", [](TFilterUsers&) {},
+       QStringLiteral("1,21,30,35,14,20,39,37,24,33,32,3,26,12,22,31,16,19,17,28,29,25,4,2,13,38,23,40,11,15,34,27,18,36"), 1},
       {"name filter", [](TFilterUsers& f) { f.Title = QStringLiteral(" иван "); }, QStringLiteral("3"), 1},
       {"dismissed", [](TFilterUsers& f) { f.IsDismissed = true; }, QStringLiteral("4"), 1},
       {"structure sort desc",
@@ -179,7 +180,7 @@ TEST_F(TUserTasks, ListsWithFiltersSortsAndPages)
          f.IsSortByStructure = true;
          f.IsSortAsc = false;
        },
-       QStringLiteral("2,4,1,3"), 1},
+       QStringLiteral("2,4,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,1,3"), 1},
       {"company filter and id sort",
        [](TFilterUsers& f) {
          f.Company = QStringLiteral("ООО Демо");
@@ -192,19 +193,19 @@ TEST_F(TUserTasks, ListsWithFiltersSortsAndPages)
          f.SetPage(2);
          f.SetCount(2);
        },
-       QStringLiteral("4,2"), 2},
+       QStringLiteral("30,35"), 17},
       {"transfer skips the dismissed",
        [](TFilterUsers& f) {
          f.Mode = TFilterModeUsers::ProjectTransfer;
          f.IsDismissed = true;
        },
-       QStringLiteral("1,3,2"), 1},
+       QStringLiteral("1,21,30,35,14,20,39,37,24,33,32,3,26,12,22,31,16,19,17,28,29,25,2,13,38,23,40,11,15,34,27,18,36"), 1},
       {"leaders of user 2: neither the user nor a subordinate",
        [](TFilterUsers& f) {
          f.Mode = TFilterModeUsers::Leader;
          f.UserId = 2;
        },
-       QStringLiteral("1,4"), 1},
+       QStringLiteral("1,21,30,35,14,20,39,37,24,33,32,26,12,22,31,19,28,29,25,4,13,38,23,40,11,15,34,27,18,36"), 1},
   };
   for (const TCase& c : cases) {
     TFilterUsers filter;

@@ -128,6 +128,12 @@ TEST(CoreCommonJson, SafeJsonBooleanOnlyTakesTrueAndFalse)
   for (const Case& c : cases) EXPECT_EQ(SafeJsonBoolean(J(c.Json), c.Default), c.Expected) << c.Json;
 }
 
+TEST(CoreCommonJson, IsJsonTrueTakesTheFlagOrItsText)
+{
+  for (const char* json : {"true", "\"true\"", "\"TRUE\"", "\"True\""}) EXPECT_TRUE(IsJsonTrue(J(json))) << json;
+  for (const char* json : {"false", "\"false\"", "\"yes\"", "1", "null", "", "[]"}) EXPECT_FALSE(IsJsonTrue(J(json))) << json;
+}
+
 TEST(CoreCommonJson, SafeJsonColorReadsHexFromTheEnd)
 {
   struct Case { const char* Json; quint32 Default; quint32 Expected; };

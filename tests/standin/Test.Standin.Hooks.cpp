@@ -128,7 +128,7 @@ TEST(StandinRestart, DataAndSessionsSurviveARestart)
     const auto again = s.get("/notes/" + std::to_string(id));
     ASSERT_EQ(again.status, 200) << "the stored triple still works";
     EXPECT_EQ(again.json()["data"]["text"], "kept");
-    EXPECT_EQ(s.get("/users?skip_pagination=true").header("total-count"), "4");  // the seed's users of the tenant, once
+    EXPECT_EQ(s.get("/users?skip_pagination=true").header("total-count"), "34");  // the seed's users of the tenant, once
     const auto next = s.post("/notes", {{"note", {{"text", "second"}}}});
     EXPECT_GT(next.json()["data"]["id"].get<std::int64_t>(), id) << "ids are never reused";
     ApiSession other(server);

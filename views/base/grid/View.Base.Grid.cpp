@@ -8,9 +8,14 @@
 #include "forms/Form.Base.Select.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "core/Core.Platform.h"
+#include "core/Core.XlsWriter.h"
 #include "models/Model.Translate.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QEvent>
+#include <QtCore/QLocale>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtGui/QCursor>
@@ -42,6 +47,10 @@ constexpr int DefaultItemsPerPage = 50;
 constexpr int MinColumnWidth = 10;
 constexpr int HeaderPadding = 12;  // 2 + 5 + 5 around the tallest header content
 constexpr int PageSizes[4] = {10, 25, 50, 100};
+// The font of exported cells, and grid pixels to the sheet's column-width unit.
+constexpr const char* ExcelFontName = "Times New Roman";
+constexpr double ExcelFontSize = 11.0;
+constexpr double ExcelWidthFactor = 37.5;
 
 TViewBaseGrid::TColumnChooser& Chooser()
 {
@@ -226,20 +235,8 @@ void TViewBaseGrid::BuildForm()
     connect(item, &QAction::triggered, this, [this, item] { MenuItemItemsPerPageClick(item); });
   }
   connect(ButtonItemsPerPage, &QPushButton::clicked, this, [this] { ButtonItemsPerPageClick(); });
-  connect(ButtonExportToExcel, &QPushButton::clicked, this, [this] {
-    try {
-      if (OnExportToExcel) OnExportToExcel(this);
-    } catch (...) {
-      LogFailure(QStringLiteral("ButtonExportToExcelClick"));
-    }
-  });
-  connect(ButtonImportFromExcel, &QPushButton::clicked, this, [this] {
-    try {
-      ImportFromExcel();
-    } catch (...) {
-      LogFailure(QStringLiteral("ButtonImportFromExcelClick"));
-    }
-  });
+  connect(ButtonExportToExcel, &QPushButton::clicked, this, [this] { ButtonExportToExcelClick(); });
+  connect(ButtonImportFromExcel, &QPushButton::clicked, this, [this] { ButtonImportFromExcelClick(); });
 
   PopupMenuGridHeader = new QMenu(this);
   auto* sorts = new QActionGroup(PopupMenuGridHeader);
@@ -259,8 +256,13 @@ void TViewBaseGrid::BuildForm()
   connect(MenuItemGridColumns, &QAction::triggered, this, [this] { MenuItemGridColumnsClick(); });
 
   PopupMenuExportToExcel = new QMenu(this);
+  PopupMenuExportToExcel->setObjectName(QStringLiteral("PopupMenuExportToExcel"));
   MenuItemExportToExcelAll = PopupMenuExportToExcel->addAction(QStringLiteral("Все"));
+  MenuItemExportToExcelAll->setObjectName(QStringLiteral("MenuItemExportToExcelAll"));
   MenuItemExportToExcelSelectedOnly = PopupMenuExportToExcel->addAction(QStringLiteral("Только отмеченные данные"));
+  MenuItemExportToExcelSelectedOnly->setObjectName(QStringLiteral("MenuItemExportToExcelSelectedOnly"));
+  connect(MenuItemExportToExcelAll, &QAction::triggered, this, [this] { MenuItemExportToExcelAllClick(); });
+  connect(MenuItemExportToExcelSelectedOnly, &QAction::triggered, this, [this] { MenuItemExportToExcelSelectedOnlyClick(); });
 }
 
 void TViewBaseGrid::LogFailure(const QString& AMethod)
@@ -621,20 +623,199 @@ void TViewBaseGrid::ClearGridCells()
   GridEntities->RemoveCellControls();
 }
 
-void TViewBaseGrid::ExportToExcel(bool AIsSelectedOnly)
+// ---------------------------------------------------------------------------------------------
+// Excel export
+
+void TViewBaseGrid::ButtonExportToExcelClick()
 {
-  // The workbook is written by the Excel export feature; until then the screen's hook runs.
-  ExportDataToExcel(AIsSelectedOnly);
+  try {
+    ResetErrors();
+    ResetEditFocuses();
+    bool isAll = false;
+    bool isSelectedOnly = false;
+    RetrieveExportToExcelModes(isAll, isSelectedOnly);
+    if (isAll && isSelectedOnly)
+      PopupMenuExportToExcel->popup(QCursor::pos());
+    else if (isAll)
+      MenuItemExportToExcelAllClick();
+    else if (isSelectedOnly)
+      MenuItemExportToExcelSelectedOnlyClick();
+  } catch (...) {
+    LogFailure(QStringLiteral("ButtonExportToExcelClick"));
+  }
 }
 
-void TViewBaseGrid::ExportDataToExcel(bool) {}
+void TViewBaseGrid::MenuItemExportToExcelAllClick()
+{
+  try {
+    StartExportRetrieve();
+  } catch (...) {
+    LogFailure(QStringLiteral("MenuItemExportToExcelAllClick"));
+  }
+}
+
+void TViewBaseGrid::MenuItemExportToExcelSelectedOnlyClick()
+{
+  RunExportToExcel(true);
+}
+
+void TViewBaseGrid::RunExportToExcel(bool AIsSelectedOnly)
+{
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The default cursor comes back whatever the export does.
+  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+  ExportToExcel(AIsSelectedOnly);
+}
+
+void TViewBaseGrid::ButtonImportFromExcelClick()
+{
+  try {
+    ResetErrors();
+    ResetEditFocuses();
+    ImportFromExcel();
+  } catch (...) {
+    LogFailure(QStringLiteral("ButtonImportFromExcelClick"));
+  }
+}
+
+void TViewBaseGrid::ExportToExcel(bool AIsSelectedOnly)
+{
+  try {
+    QString fileName;
+    TXlsWriter file;
+    try {
+      fileName = RetrieveExportFileName();
+    } catch (...) {
+      // Without a place for the file there is nothing to save to.
+      MakeError(QStringLiteral("#export_to_excel"));
+      throw;
+    }
+    TXlsFormat standard = file.DefaultFormat();
+    standard.FontName = QString::fromLatin1(ViewBaseGrid::ExcelFontName);
+    standard.FontSize = ViewBaseGrid::ExcelFontSize;
+    file.SetDefaultFormat(standard);
+    const RViewBase cls = ViewClass();
+    file.SetSheetName(Translate(cls && cls->TranslateTitleItem ? cls->TranslateTitleItem() : TranslateTitleItem()));
+
+    int col = -1;
+    for (const TGridColumn* column : RetrieveExportColumns()) {
+      ++col;
+      const QLabel* title = column->RetrieveHeaderTitle();
+      TFontStyles style = 0;
+      if (title && title->font().bold()) style |= fsBold;
+      if (title && title->font().italic()) style |= fsItalic;
+      SetExcelCell(file, vaString, title ? title->text() : QString(), RetrieveColumnTitleAlign(column), style, col, 0, 1, 1, true, true,
+                   true, true, true);
+      const int order = column->Order();
+      const double width = order >= 0 && order < GridEntities->ColumnCount() ? GridEntities->ColumnWidths(order) : column->Width();
+      file.SetColumnWidth(col, int(std::lround(width * ViewBaseGrid::ExcelWidthFactor)));
+    }
+    // The header row stays in view; no column is frozen.
+    if (col >= 0) file.FreezePanes(GridEntities->FixedRows(), 0);
+
+    ExportDataToExcel(file, GridEntities->FixedRows(), AIsSelectedOnly);
+
+    try {
+      file.SaveToFile(fileName);
+    } catch (...) {
+      // Too large a list or an unwritable folder: no file, the error, and a log line.
+      MakeError(QStringLiteral("#export_to_excel"));
+      throw;
+    }
+    if (!OpenDocument(fileName)) MakeError(QStringLiteral("#export_to_excel"));
+  } catch (...) {
+    LogFailure(QStringLiteral("ExportToExcel"));
+  }
+}
+
+void TViewBaseGrid::ExportDataToExcel(TXlsWriter&, int, bool) {}
+
+QList<TGridColumn*> TViewBaseGrid::RetrieveExportColumns() const
+{
+  QList<TGridColumn*> result;
+  for (int i = 0; i < FColumns->Count(); ++i) {
+    TGridColumn* column = FColumns->GetItem(i);
+    if (IsColumnVisible(column) && column->IsExportToExcel()) result << column;
+  }
+  return result;
+}
+
+TTextAlign TViewBaseGrid::RetrieveColumnTitleAlign(const TGridColumn* AColumn)
+{
+  const QLabel* title = AColumn ? AColumn->RetrieveHeaderTitle() : nullptr;
+  if (!title) return TTextAlign::Leading;
+  const Qt::Alignment horz = title->alignment() & Qt::AlignHorizontal_Mask;
+  if (horz.testFlag(Qt::AlignHCenter)) return TTextAlign::Center;
+  return horz.testFlag(Qt::AlignRight) ? TTextAlign::Trailing : TTextAlign::Leading;
+}
 
 QString TViewBaseGrid::RetrieveExportFileName()
 {
   const RViewBase cls = ViewClass();
   const QString group = cls && cls->RetrieveTranslateGroup ? cls->RetrieveTranslateGroup() : RetrieveTranslateGroup();
-  return QStringLiteral("erp_") + group + QLatin1Char('_') + TClock::Now().toString(QStringLiteral("yyyyMMddHHmmss")) +
-         QStringLiteral(".xls");
+  return QDir(PrivateTempFolder())
+      .filePath(QStringLiteral("erp_") + group + QLatin1Char('_') + TClock::Now().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                QStringLiteral(".xls"));
+}
+
+void TViewBaseGrid::SetExcelCell(TXlsWriter& AFile, TValueType AValueType, const QString& AText, TTextAlign AHorzAlign,
+                                 TFontStyles AFontStyle, int ACol, int ARow, int AColCount, int ARowCount, bool AIsWordWrap,
+                                 bool AIsBorderTop, bool AIsBorderLeft, bool AIsBorderRight, bool AIsBorderBottom)
+{
+  const int colCount = std::max(1, AColCount);
+  const int rowCount = std::max(1, ARowCount);
+  TXlsFormat format = AFile.DefaultFormat();
+  format.FontName = QString::fromLatin1(ViewBaseGrid::ExcelFontName);
+  format.FontSize = ViewBaseGrid::ExcelFontSize;
+  format.IsBold = (AFontStyle & fsBold) != 0;
+  format.IsItalic = (AFontStyle & fsItalic) != 0;
+  format.HorzAlign = AHorzAlign == TTextAlign::Center     ? TXlsHorzAlign::Center
+                     : AHorzAlign == TTextAlign::Trailing ? TXlsHorzAlign::Right
+                                                          : TXlsHorzAlign::Left;
+  format.VertAlign = TXlsVertAlign::Center;
+  format.IsWordWrap = AIsWordWrap;
+  int topLeftFormat = TXlsWriter::DefaultFormatIndex;
+  for (int r = ARow; r < ARow + rowCount; ++r)
+    for (int c = ACol; c < ACol + colCount; ++c) {
+      // Only the block's outer edges get lines.
+      format.IsBorderTop = AIsBorderTop && r == ARow;
+      format.IsBorderBottom = AIsBorderBottom && r == ARow + rowCount - 1;
+      format.IsBorderLeft = AIsBorderLeft && c == ACol;
+      format.IsBorderRight = AIsBorderRight && c == ACol + colCount - 1;
+      const int index = AFile.AddFormat(format);
+      if (r == ARow && c == ACol)
+        topLeftFormat = index;
+      else
+        AFile.WriteBlank(r, c, index);
+    }
+  if (colCount > 1 || rowCount > 1) AFile.MergeCells(ARow, ACol, ARow + rowCount - 1, ACol + colCount - 1);
+
+  if (IsValueTypeNumber(AValueType)) {
+    QString text = AText;
+    const QLocale locale = QLocale::system();
+    const QString group = locale.groupSeparator();
+    const bool hasBlank = std::any_of(text.cbegin(), text.cend(), [](QChar C) { return C.isSpace(); });
+    if (hasBlank || (!group.isEmpty() && text.contains(group))) {
+      const QString decimal = locale.decimalPoint();
+      QString kept;
+      for (const QChar c : text)
+        if ((c >= u'0' && c <= u'9') || c == u',' || c == u'-' || c == u'.' || decimal.contains(c)) kept += c;
+      text = kept;
+    }
+    bool isOk = false;
+    if (AValueType == vaInt8 || AValueType == vaInt16 || AValueType == vaInt32) {
+      const int value = text.trimmed().toInt(&isOk);
+      if (isOk) AFile.WriteNumber(ARow, ACol, value, topLeftFormat);
+    } else if (AValueType == vaInt64) {
+      const qlonglong value = text.trimmed().toLongLong(&isOk);
+      if (isOk) AFile.WriteNumber(ARow, ACol, double(value), topLeftFormat);
+    } else if (IsNumber(text)) {
+      isOk = true;
+      AFile.WriteNumber(ARow, ACol, SafeNumber(text, 0.0), topLeftFormat);
+    }
+    if (isOk) return;
+  }
+  AFile.WriteText(ARow, ACol, AText, topLeftFormat);
 }
 
 void TViewBaseGrid::RetrieveExportToExcelModes(bool& AIsAll, bool& AIsSelectedOnly)

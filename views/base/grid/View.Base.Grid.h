@@ -28,8 +28,13 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class TTMSFMXGrid;
+class TXlsWriter;
 struct TGridCellLayout;
 struct TGridCellProperties;
+
+// Font styles of a text written to Excel (a set of flags).
+enum TFontStyle : unsigned { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut = 0x8 };
+using TFontStyles = unsigned;
 
 class TViewBaseGrid : public TViewBaseAuthRole
 {
@@ -124,9 +129,15 @@ class TViewBaseGrid : public TViewBaseAuthRole
   virtual void ClearGridColumnHeader(const QString& ACode);
   virtual void ClearFilters();
   virtual void ClearGrid(bool AIsUpdate);
-  // The export of the grid's rows to Excel is added with the export feature; the hooks stay.
+  // Writes the header of the exported columns, lets the screen write its rows
+  // (ExportDataToExcel), saves the workbook to RetrieveExportFileName and opens it.
   virtual void ExportToExcel(bool AIsSelectedOnly);
-  virtual void ExportDataToExcel(bool AIsSelectedOnly);
+  // The screen's rows: one sheet row per record from AStartRow (0-based) on, one SetExcelCell per
+  // exported column in header order; the marked rows for AIsSelectedOnly, else the list its
+  // StartExportRetrieve fetched.
+  virtual void ExportDataToExcel(TXlsWriter& AFile, int AStartRow, bool AIsSelectedOnly);
+  // "erp_" + the screen's translation group + "_" + local time "yyyyMMddHHmmss" + ".xls" in the
+  // private temporary folder.
   virtual QString RetrieveExportFileName();
   virtual void ImportFromExcel() {}
   virtual void InitializeGridComponents();
@@ -139,7 +150,10 @@ class TViewBaseGrid : public TViewBaseAuthRole
   virtual void ClearGridCells();
   virtual void UpdateButtonsWidth();
   virtual void UpdateComponentsWidth() {}
+  // The base offers the selected-only mode alone.
   virtual void RetrieveExportToExcelModes(bool& AIsAll, bool& AIsSelectedOnly);
+  // The all mode: the screen retrieves its whole list without paging into a status object of its
+  // own and, once it is there, calls RunExportToExcel(false) from its ScreenTasks.
   virtual void StartExportRetrieve() {}
   virtual void SetColumnHeaderButton1Text(const QString& ACode, const QString& AText);
   virtual void SetColumnHeaderButton2Text(const QString& ACode, const QString& AText);
@@ -204,13 +218,31 @@ class TViewBaseGrid : public TViewBaseAuthRole
   static bool RunPickListChooser(TViewBaseGrid* AView, const QString& ATitle, const TSelectItems& AItems,
                                  const std::function<void(const TSelectItems&)>& AOnChange, TSelectItems& AOrdered);
 
+  // ---- Excel export
+  void ButtonExportToExcelClick();
+  void MenuItemExportToExcelAllClick();
+  void MenuItemExportToExcelSelectedOnlyClick();
+  void ButtonImportFromExcelClick();
+  // ExportToExcel under the hourglass cursor.
+  void RunExportToExcel(bool AIsSelectedOnly);
+  // The exported columns (visible and marked for export) in display order: the sheet's columns
+  // from A on.
+  QList<TGridColumn*> RetrieveExportColumns() const;
+  // The horizontal alignment of the column's title (Leading without a title).
+  static TTextAlign RetrieveColumnTitleAlign(const TGridColumn* AColumn);
+  // Writes one value into the block of AColCount x ARowCount cells whose top-left cell is ACol,
+  // ARow (0-based): every cell gets the format (Times New Roman 11, the style, alignment, wrap and
+  // the block's outer borders), a block of more than one cell is merged, and the value goes into
+  // the top-left cell: a number for the number kinds when the text converts (blanks and thousands
+  // separators dropped first), else the text itself.
+  void SetExcelCell(TXlsWriter& AFile, TValueType AValueType, const QString& AText, TTextAlign AHorzAlign, TFontStyles AFontStyle,
+                    int ACol, int ARow, int AColCount, int ARowCount, bool AIsWordWrap, bool AIsBorderTop, bool AIsBorderLeft,
+                    bool AIsBorderRight, bool AIsBorderBottom);
+
   // ---- mouse wheel of GridEntities
   void DisableMouseWheel();
   void EnableMouseWheel();
   void SmartMouseWheel();
-
-  // The export button's action; the Excel export issue gives it its behaviour.
-  std::function<void(TViewBaseGrid*)> OnExportToExcel;
 
  protected:
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;

@@ -1,0 +1,90 @@
+#include "models/Model.Subordinate.Requests.h"
+
+#include "core/Core.Logging.h"
+
+#include <algorithm>
+
+// =============================================================================================
+// TSubordinateRequests
+
+void TSubordinateRequests::Clear()
+{
+  Id = -1;
+  LastName.clear();
+  FirstName.clear();
+  MiddleName.clear();
+  PreviewPhotoUrl.clear();
+  Job.clear();
+  Expired = 0;
+  Today = 0;
+  Other = 0;
+}
+
+int TSubordinateRequests::Assign(const TUserGroupItem* ASource)
+{
+  try {
+    Clear();
+    const auto* source = dynamic_cast<const TSubordinateRequests*>(ASource);
+    if (!source) return 0;
+    *this = *source;
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    Clear();
+    LogException(QStringLiteral("[TSubordinateRequests.Assign] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+QString TSubordinateRequests::Title() const
+{
+  // Blanks and control characters off both ends.
+  const auto trim = [](const QString& AText) {
+    const auto isText = [](QChar AChar) { return AChar.unicode() > 32; };
+    const auto first = std::find_if(AText.cbegin(), AText.cend(), isText);
+    const auto last = std::find_if(AText.crbegin(), AText.crend(), isText).base();
+    return first < last ? QString(first, last - first) : QString();
+  };
+  return trim(trim(LastName) + QLatin1Char(' ') + trim(FirstName) + QLatin1Char(' ') + MiddleName);
+}
+
+// =============================================================================================
+// TSubordinatesRequests
+
+TSubordinateRequests* TSubordinatesRequests::GetItem(int AIndex) const
+{
+  return static_cast<TSubordinateRequests*>(ItemAt(AIndex));
+}
+
+std::unique_ptr<TUserGroupItem> TSubordinatesRequests::NewItem() const
+{
+  return std::make_unique<TSubordinateRequests>();
+}
+
+void TSubordinatesRequests::RaiseError(bool AIsItem, const QString& AMessage) const
+{
+  if (AIsItem) throw ESubordinateRequestsError(AMessage);
+  throw ESubordinatesRequestsError(AMessage);
+}
+
+int TSubordinatesRequests::IndexOfById(qint64 AId, bool AIsQuickFind) const
+{
+  TDataLock lock(this);
+  if (!lock) return -5;
+  int lo = 0;
+  int hi = Count() - 1;
+  if (AIsQuickFind) {
+    while (hi - lo > 5) {
+      const int mid = lo + (hi - lo) / 2;
+      const qint64 id = GetItem(mid)->Id;
+      if (id == AId) return mid;
+      if (id < AId)
+        lo = mid + 1;
+      else
+        hi = mid - 1;
+    }
+  }
+  for (int i = lo; i <= hi; ++i)
+    if (GetItem(i)->Id == AId) return i;
+  return -5;
+}

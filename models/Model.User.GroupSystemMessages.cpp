@@ -1,0 +1,42 @@
+#include "models/Model.User.GroupSystemMessages.h"
+
+#include "core/Core.Logging.h"
+
+void TUserGroupSystemMessages::Clear()
+{
+  MessageType.clear();
+  Count = 0;
+}
+
+int TUserGroupSystemMessages::Assign(const TUserGroupItem* ASource)
+{
+  try {
+    Clear();
+    const auto* source = dynamic_cast<const TUserGroupSystemMessages*>(ASource);
+    if (!source) return 0;
+    MessageType = source->MessageType;
+    Count = source->Count;
+    return 0;
+  } catch (...) {
+    const TExceptionInfo e = CurrentExceptionInfo();
+    Clear();
+    LogException(QStringLiteral("[TUserGroupSystemMessages.Assign] exception: "), e);
+    return e.IsOutOfMemory ? -2 : -1;
+  }
+}
+
+TUserGroupSystemMessages* TUserGroupsSystemMessages::GetItem(int AIndex) const
+{
+  return static_cast<TUserGroupSystemMessages*>(ItemAt(AIndex));
+}
+
+std::unique_ptr<TUserGroupItem> TUserGroupsSystemMessages::NewItem() const
+{
+  return std::make_unique<TUserGroupSystemMessages>();
+}
+
+void TUserGroupsSystemMessages::RaiseError(bool AIsItem, const QString& AMessage) const
+{
+  if (AIsItem) throw EUserGroupSystemMessagesError(AMessage);
+  throw EUserGroupsSystemMessagesError(AMessage);
+}

@@ -1,0 +1,201 @@
+// The home-screen widget "Мои задачи": one row per request kind in which the signed-in user has
+// open tasks, with the counts past the deadline, due today, other and own requests recently
+// rejected, and a totals row. A click on a kind or a count hands the kind and the count's group
+// to the requests list through the main window. It refreshes every 5 minutes and on a re-sort.
+//
+// What the small grid widgets of the home screen share lives here too: the routines of the
+// namespace ViewWidgetGrid (their frame of controls, the header row of the grid, the settings text
+// of the columns, taking over a finished retrieval, the error toast) and their base class
+// TViewWidgetGrid.
+#pragma once
+
+#include "controllers/Controller.Broker.Http.h"
+#include "filters/Filter.Requests.h"
+#include "views/View.Base.AuthRole.h"
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QSize>
+#include <QtCore/QString>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class TTMSFNCGrid;
+class TUser;
+class TUserGroupsRequests;
+
+namespace ViewWidgetGrid {
+
+// One grid column: its settings code, header key, default width and text alignment.
+struct TColumn
+{
+  QString Code;
+  QString HeaderKey;
+  int Width = 100;
+  Qt::Alignment Align = Qt::AlignLeft;
+};
+
+// Builds PanelArea > LayoutArea > LabelHeader and GridData inside the screen's container.
+void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*& ALabelHeader, TTMSFNCGrid*& AGrid);
+// No margins around the panel in widget mode; 10 above and below and 20 left and right otherwise.
+void ApplyWidgetMode(QWidget* APanelArea, bool AIsWidgetMode);
+// Columns, the header row (row 0) with the translated header texts, widths.
+void InitializeGrid(TViewBase* AView, TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns);
+// Only the header row stays.
+void ClearGrid(TTMSFNCGrid* AGrid);
+// The header cells' translated texts.
+void TranslateHeader(TViewBase* AView, TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns);
+// Writes a cell (creating its item) with the look of the widgets: white fill, the default font
+// colour, regular; the header row grey on light grey.
+void SetCell(TTMSFNCGrid* AGrid, int ACol, int ARow, const QString& AText, Qt::Alignment AAlign);
+QString CellText(const TTMSFNCGrid* AGrid, int ACol, int ARow);
+void SetCellColor(TTMSFNCGrid* AGrid, int ACol, int ARow, quint32 AArgb);
+void SetCellBold(TTMSFNCGrid* AGrid, int ACol, int ARow, bool AIsBold);
+// The cell under a point of the grid's viewport; false when there is none.
+bool CellAt(const TTMSFNCGrid* AGrid, const QPoint& APos, int& ACol, int& ARow);
+// The cursor of the grid's viewport: the hand pointer when AIsHand.
+void SetGridCursor(TTMSFNCGrid* AGrid, bool AIsHand);
+// The count widgets' links: the header of the first column, and a non-empty cell of a data row
+// that is not the grid's last row.
+bool IsLinkCell(const TTMSFNCGrid* AGrid, const QPoint& APos);
+// "[" + class name + "." + operation + "] exception: ", the opening of a caught exception's line.
+QString LogPrefix(const QObject* AView, const char* AOperation);
+
+// {"Config": {code_order, code_width, code_visible}} for every column in order.
+QJsonObject ColumnsConfig(const TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns);
+// Column widths from "Config" (a missing or non-integer width takes the column's default);
+// nothing happens without an object "Config".
+void ApplyColumnsConfig(TTMSFNCGrid* AGrid, const QJsonObject* AValue, const QList<TColumn>& AColumns);
+
+// Takes over a finished retrieval under the status lock: Success copies the entity into AOwn;
+// Failed clears AOwn and gives AErrorCodes ("#" + ACode + "[" + the service's code + "]" when the
+// service answered, else "#connection"). AOwn and the status become Idle. False (nothing taken)
+// while the retrieval runs or when the lock was not had; a later tick tries again.
+bool TakeRetrieve(TBrokerTaskStatusBase* AStatus, TData* AOwn, const QString& ACode, QString& AErrorCodes);
+// The error toast of a widget: its message key completed with the detail of ACode, or the
+// connection text for "#server" / "#connection"; then the wait overlay goes and clicks come back.
+void ReportError(TViewBase* AView, const QString& AErrorCodes, const QString& ACode, const QString& AMessageKey);
+
+}  // namespace ViewWidgetGrid
+
+// What a grid widget of the home screen is made of.
+struct TWidgetGridSetup
+{
+  QList<ViewWidgetGrid::TColumn> Columns;
+  // The key of the title above the grid.
+  QString TitleKey;
+  // The error code of a refused retrieval ("groups_retrieve") and the key of its message.
+  QString ErrorCode;
+  QString ErrorKey;
+  // The frame's design size.
+  QSize DesignSize;
+};
+
+// The common frame of the home screen's grid widgets: the controls, the settings text of the
+// columns, the widget mode's margins, the periodic refresh (every 5 minutes), taking over a
+// finished retrieval on a tick, the error toast, and the clicks that wait one tick before they
+// open another screen through the main window.
+class TViewWidgetGrid : public TViewBaseAuthRole
+{
+  Q_OBJECT
+
+ public:
+  TViewWidgetGrid(QWidget* AParent, TBroker* ABroker, TWidgetGridSetup ASetup);
+  ~TViewWidgetGrid() override;
+
+  const TWidgetGridSetup& Setup() const noexcept { return FSetup; }
+
+  // ---- overrides of the screen base
+  QJsonObject GetJsonConfig() override;
+  void SetJsonConfig(const QJsonObject* AValue) override;
+  void IsWidgetModeChanged(bool AValue) override;
+  void ApplyScreenOptions() override;
+  void InitializeView() override;
+  void MakeError(const QString& AErrorCodes) override;
+  using TViewBaseAuthRole::MakeError;
+  // Inherited (the periodic retrieval), then with a broker: wait state 0 takes over a finished
+  // retrieval; another wait state opens the screen it stands for and goes back to 0.
+  void ScreenTasks(RViewBase& ANewView) override;
+
+  // ---- grid
+  virtual void InitializeGrid();
+  void ClearGrid();
+  // Fills the grid from the widget's own copy of the last result.
+  virtual void MakeGrid() = 0;
+  // A click on the header cell of a column: true when it sorts (the cell click is then over).
+  virtual bool GridDataCanSortColumn(int ACol);
+  virtual void GridDataCellClick(int ACol, int ARow) = 0;
+  // The hand cursor over the cells that lead somewhere (IsLinkCell unless overridden).
+  virtual void GridDataMouseMove(const QPoint& APos);
+
+  QFrame* PanelArea = nullptr;
+  QWidget* LayoutArea = nullptr;
+  QLabel* LabelHeader = nullptr;
+  TTMSFNCGrid* GridData = nullptr;
+
+ protected:
+  // The status object of the widget's retrieval and the widget's own copy of its result.
+  virtual TBrokerTaskStatusBase* RetrieveStatus() const = 0;
+  virtual TData* RetrieveResult() const = 0;
+  // The class name of the screen that wait state AWaitState (above 0) stands for.
+  virtual QString SwitchTarget(quint16 AWaitState) const = 0;
+  // Takes a finished retrieval over: the result or the error toast, then the grid again.
+  void WaitRetrieve();
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+
+ private:
+  TWidgetGridSetup FSetup;
+};
+
+class TViewUserGroupsRequests : public TViewWidgetGrid
+{
+  Q_OBJECT
+
+ public:
+  TViewUserGroupsRequests(QWidget* AParent, TBroker* ABroker);
+  ~TViewUserGroupsRequests() override;
+
+  static void LazyRegisterView();
+  static QString RetrieveTranslateGroup() { return QStringLiteral("ugrs"); }
+
+  // ---- the context handed to the requests list (read by the main window's switch procedure)
+  const TUser* SelectedUser() const noexcept { return FSelectedUser.get(); }
+  QString FilterRequestsByType() const { return FFilterRequestsByType; }
+  void SetFilterRequestsByType(const QString& AValue) { FFilterRequestsByType = AValue; }
+  TFilterRequestsByUser FilterRequestsByUser() const noexcept { return FFilterRequestsByUser; }
+  void SetFilterRequestsByUser(TFilterRequestsByUser AValue) noexcept { FFilterRequestsByUser = AValue; }
+
+  // The running or last retrieval, and the widget's copy of the last good result.
+  const TBrokerTaskStatusPtr<TUserGroupsRequests>& StatusGroupsRetrieve() const noexcept { return FStatusGroupsRetrieve; }
+  const TUserGroupsRequests* Groups() const noexcept { return FGroups.get(); }
+  // Whether the kinds are asked for by name ascending (the type column's sort direction).
+  bool IsSortAsc() const noexcept { return FIsSortAsc; }
+
+  void ApplyDefaultValues() override;
+  void StartDataRetrieve() override;
+  void InitializeGrid() override;
+  void MakeGrid() override;
+  // Only the type column sorts; allowing it flips the direction and asks for a retrieval at once.
+  bool GridDataCanSortColumn(int ACol) override;
+  void GridDataCellClick(int ACol, int ARow) override;
+  void WaitGroupsRetrieve() { WaitRetrieve(); }
+  void SelectRequests(const QString& AKind, int ACol);
+
+  static const QList<ViewWidgetGrid::TColumn>& Columns();
+
+ protected:
+  TBrokerTaskStatusBase* RetrieveStatus() const override;
+  TData* RetrieveResult() const override;
+  QString SwitchTarget(quint16) const override { return QStringLiteral("TViewRequests"); }
+
+ private:
+  TBrokerTaskStatusPtr<TUserGroupsRequests> FStatusGroupsRetrieve;
+  std::unique_ptr<TUserGroupsRequests> FGroups;
+  std::unique_ptr<TUser> FSelectedUser;
+  QString FFilterRequestsByType;
+  TFilterRequestsByUser FFilterRequestsByUser = TFilterRequestsByUser::None;
+  bool FIsSortAsc = true;
+  // A re-sort came while a retrieval was running: retrieve again as soon as it is over.
+  bool FIsResortPending = false;
+};
