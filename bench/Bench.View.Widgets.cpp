@@ -128,6 +128,8 @@ int main(int argc, char** argv)
   const QString config = QStringLiteral("{\"Config\":{\"IsFirst\":false,\"Widgets\":\"{\\\"Config\\\":{\\\"Items\\\":[") + items.join(u',') +
                          QStringLiteral("]}}\"}}");
 
+  // As in the program: the board fills one widget per tick.
+  TViewBaseWidgets::SetIsBuildOnTicks(true);
   TTimes times;
   QWidget host;
   host.resize(1280, 800);
@@ -137,7 +139,7 @@ int main(int argc, char** argv)
   TViewOptions options;
   options.Theme = QStringLiteral("light");
   times.Measure(QStringLiteral("create screen"), [&] { view = static_cast<TViewMainV2*>(CreateView(ViewClass<TViewMainV2>(), &host, broker, options, QString())); });
-  const qint64 build = times.Measure(QStringLiteral("build 12 widgets (SetConfig)"), [&] {
+  const qint64 build = times.Measure(QStringLiteral("read the layout of 12 widgets (SetConfig)"), [&] {
     view->ApplyDefaultValues();
     view->SetConfig(config);
   });
@@ -192,8 +194,7 @@ int main(int argc, char** argv)
     }
   }
   std::printf("widgets: %lld, classes: %s\n", static_cast<long long>(view->GetWidgets().size()), qPrintable(classes.join(u',')));
-  std::printf("building the 12 widgets: %.2f ms (creating the screen, its first paint and the first growth of the window are listed above)\n",
-              build / 1e6);
+  std::printf("reading the layout: %.2f ms; each widget is built by one tick (\"tick\" above)\n", build / 1e6);
   std::printf("longest user-interface call after building: %.2f ms (%s)\n", longest / 1e6, qPrintable(longestKind));
 
   delete view;

@@ -7,6 +7,7 @@
 #include "forms/main/Form.Main.Application.h"
 #include "forms/main/Form.Main.h"
 #include "forms/main/Form.Main.Settings.h"
+#include "views/View.Base.Widgets.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(TFormMain::Caption()));
     QApplication::setApplicationDisplayName(QString::fromLatin1(TFormMain::Caption()));
     {
+      // Boards fill one widget per tick, so the window answers while a dashboard opens.
+      TViewBaseWidgets::SetIsBuildOnTicks(true);
       TFormMain window;
       // Start-up measuring: report when the first screen is shown and the queue is idle, then end.
       if (qEnvironmentVariableIsSet("BRUVEX_EXIT_WHEN_IDLE")) {

@@ -628,6 +628,14 @@ void TViewBaseWidgets::ScreenTasks(RViewBase& ANewView)
   TViewBaseAuthRole::ScreenTasks(ANewView);
   RunPendingDeletes();
   try {
+    if (BuildNextPendingWidget()) {
+      UpdateWidgetButtons();
+      WidgetsRealign();
+    }
+  } catch (...) {
+    LogCurrentException(LogPrefix(QStringLiteral("ScreenTasks.3")));
+  }
+  try {
     const RViewBase before = ANewView;
     for (int i = 0; i < FWidgets.size(); ++i) {
       try {
@@ -659,6 +667,49 @@ void TViewBaseWidgets::ApplyAuthRoleToComponents()
 // ---------------------------------------------------------------------------------------------
 // Config.
 
+namespace ViewBaseWidgetsBuild {
+bool& IsBuildOnTicks()
+{
+  static bool value = false;
+  return value;
+}
+} // namespace ViewBaseWidgetsBuild
+
+void TViewBaseWidgets::SetIsBuildOnTicks(bool AValue)
+{
+  ViewBaseWidgetsBuild::IsBuildOnTicks() = AValue;
+}
+
+bool TViewBaseWidgets::IsBuildOnTicks()
+{
+  return ViewBaseWidgetsBuild::IsBuildOnTicks();
+}
+
+void TViewBaseWidgets::PlaceWidget(const TPendingWidget& AWidget)
+{
+  if (IsBuildOnTicks())
+    FPendingWidgets.append(AWidget);
+  else
+    WidgetAdd(AWidget.Class, AWidget.Settings, AWidget.Justify, AWidget.Top, AWidget.Left, AWidget.Width, AWidget.Height);
+}
+
+bool TViewBaseWidgets::BuildNextPendingWidget()
+{
+  if (FPendingWidgets.isEmpty()) return false;
+  const TPendingWidget next = FPendingWidgets.takeFirst();
+  WidgetAdd(next.Class, next.Settings, next.Justify, next.Top, next.Left, next.Width, next.Height);
+  return true;
+}
+
+void TViewBaseWidgets::BuildPendingWidgets()
+{
+  if (FPendingWidgets.isEmpty()) return;
+  while (BuildNextPendingWidget()) {
+  }
+  UpdateWidgetButtons();
+  WidgetsRealign();
+}
+
 QString TViewBaseWidgets::GetConfig()
 {
   try {
@@ -674,6 +725,13 @@ QString TViewBaseWidgets::GetConfig()
                    QString::number(r.width()) + QStringLiteral(",\"height\":") + QString::number(r.height()) + QStringLiteral(",\"class\":") +
                    JsonQuote(name) + QStringLiteral(",\"config\":") + JsonQuote(widget.View->GetConfig()) + u'}';
     }
+    // Widgets not built yet are saved as they were read, so a layout still filling is kept whole.
+    for (const TPendingWidget& pending : FPendingWidgets)
+      items << QStringLiteral("{\"justify\":\"") + QLatin1String(justifyTexts[int(pending.Justify)]) + QStringLiteral("\",\"top\":") +
+                   QString::number(pending.Top) + QStringLiteral(",\"left\":") + QString::number(pending.Left) + QStringLiteral(",\"width\":") +
+                   QString::number(pending.Width) + QStringLiteral(",\"height\":") + QString::number(pending.Height) +
+                   QStringLiteral(",\"class\":") + JsonQuote(pending.Class->ClassName()) + QStringLiteral(",\"config\":") +
+                   JsonQuote(pending.Settings) + u'}';
     return QStringLiteral("{\"Config\":{\"Items\":[") + items.join(u',') + QStringLiteral("]}}");
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("GetConfig")));
@@ -683,7 +741,7 @@ QString TViewBaseWidgets::GetConfig()
 
 void TViewBaseWidgets::SetConfig(const QString& AValue)
 {
-  if (!FWidgets.isEmpty()) {
+  if (!FWidgets.isEmpty() || !FPendingWidgets.isEmpty()) {
     WidgetsRealign();
     return;
   }
@@ -700,7 +758,7 @@ void TViewBaseWidgets::SetConfig(const QString& AValue)
       if (!AValue.trimmed().isEmpty())
         TLogger::Send(LogHead(QStringLiteral("SetConfig")) + QStringLiteral("] damaged layout, the default widgets are placed"), TLogLevel::Info);
       for (RViewBase cls : GetDefaultWidgets())
-        if (cls) WidgetAdd(cls, QString(), TWidgetJustify::Left, -1, -1, -1, -1);
+        if (cls) PlaceWidget({cls, QString(), TWidgetJustify::Left, -1, -1, -1, -1});
     } else {
       if (items.isArray()) {
         for (const QJsonValue& entry : items.toArray()) {
@@ -708,10 +766,10 @@ void TViewBaseWidgets::SetConfig(const QString& AValue)
           const QJsonObject item = entry.toObject();
           const RViewBase cls = TViewFactory::GetClass(SafeJsonString(item.value(QStringLiteral("class"))).trimmed());
           if (!cls) continue;
-          WidgetAdd(cls, SafeJsonString(item.value(QStringLiteral("config"))),
-                    StrToWidgetJustify(SafeJsonString(item.value(QStringLiteral("justify")), QStringLiteral("left"))),
-                    SafeJsonInteger(item.value(QStringLiteral("top")), -1), SafeJsonInteger(item.value(QStringLiteral("left")), -1),
-                    SafeJsonInteger(item.value(QStringLiteral("width")), -1), SafeJsonInteger(item.value(QStringLiteral("height")), -1));
+          PlaceWidget({cls, SafeJsonString(item.value(QStringLiteral("config"))),
+                       StrToWidgetJustify(SafeJsonString(item.value(QStringLiteral("justify")), QStringLiteral("left"))),
+                       int(SafeJsonInteger(item.value(QStringLiteral("top")), -1)), int(SafeJsonInteger(item.value(QStringLiteral("left")), -1)),
+                       int(SafeJsonInteger(item.value(QStringLiteral("width")), -1)), int(SafeJsonInteger(item.value(QStringLiteral("height")), -1))});
         }
       }
     }
@@ -877,6 +935,7 @@ void TViewBaseWidgets::WidgetDelete(int AIndex)
 void TViewBaseWidgets::WidgetsClear()
 {
   SetSelectedView(nullptr);
+  FPendingWidgets.clear();
   FPendingDeletes.clear();
   const ViewBaseWidgets::TUpdatesPause pause(VertScrollBoxWidgets);
   for (int i = int(FWidgets.size()) - 1; i >= 0; --i) WidgetDelete(i);
@@ -1054,6 +1113,8 @@ void TViewBaseWidgets::ButtonWidgetAddClick()
                         TPopupMessageType::Error);
       return;
     }
+    // The user works on the whole board.
+    BuildPendingWidgets();
     TSelectItems items;
     for (int i = 0; i < classes.size(); ++i) {
       const QString group = classes[i] && classes[i]->RetrieveTranslateGroup ? classes[i]->RetrieveTranslateGroup() : QString();
@@ -1093,6 +1154,7 @@ void TViewBaseWidgets::ButtonWidgetsConfigClick()
 {
   ResetErrors();
   ResetEditFocuses();
+  BuildPendingWidgets();
   SetIsConfiguring(!GetIsConfiguring());
 }
 

@@ -125,6 +125,13 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   TViewBase* GetSelectedView() const { return FSelectedView.data(); }
   // The placed widgets in layout order.
   const QList<TWidget>& GetWidgets() const noexcept { return FWidgets; }
+  // In the running program a saved layout is built one widget per tick, so that no single call
+  // on the interface thread builds a whole board; off (everything at once) unless switched on.
+  static void SetIsBuildOnTicks(bool AValue);
+  static bool IsBuildOnTicks();
+  // Widgets of the layout that are still to be built; BuildPendingWidgets builds them all now.
+  int PendingWidgetCount() const noexcept { return int(FPendingWidgets.size()); }
+  void BuildPendingWidgets();
 
   // ---- overrides of the base
   QString GetConfig() override;
@@ -241,6 +248,20 @@ class TViewBaseWidgets : public TViewBaseAuthRole
     QString Key;
     qint64 DueMs = 0;
   };
+  struct TPendingWidget
+  {
+    RViewBase Class = nullptr;
+    QString Settings;
+    TWidgetJustify Justify = TWidgetJustify::Left;
+    int Top = -1;
+    int Left = -1;
+    int Width = -1;
+    int Height = -1;
+  };
+  // Builds the widget now, or queues it for a later tick when building on ticks.
+  void PlaceWidget(const TPendingWidget& AWidget);
+  // Builds the next queued widget; true when one was built.
+  bool BuildNextPendingWidget();
   void SetSelectedView(TViewBase* AValue) { FSelectedView = AValue; }
   // The height of the widget AOffset places away (-1 previous, 1 next) for the sender's widget.
   void CopyNeighbourHeight(QObject* ASender, int AOffset, const char* ALogName);
@@ -257,6 +278,7 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   QList<TWidget> FWidgets;
   QPointer<TViewBase> FSelectedView;
   QList<TPendingDelete> FPendingDeletes;
+  QList<TPendingWidget> FPendingWidgets;
   QVBoxLayout* FContainerLayout = nullptr;
   QHBoxLayout* FButtonsLayout = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "views/auth/View.Auth.h"
 #include "views/welcome/View.Welcome.h"
 
+#include "views/View.Base.Widgets.h"
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -44,6 +45,8 @@ class FormMainSignIn : public ::testing::Test
     TStyleBook::SetIsAnimationsEnabled(false);
     Keyring = std::make_shared<TKeyringMemory>();
     TKeyring::SetInstance(Keyring);
+    // As in the program: the home screen's board fills over the following ticks.
+    TViewBaseWidgets::SetIsBuildOnTicks(true);
     TFormMain::TOptions options;
     // The service and the update manifest both on the stand-in: nothing leaves this machine.
     options.Arguments = QStringList{QStringLiteral("bruvex"), QStringLiteral("-server:") + Standin.BaseUrl(),
@@ -65,6 +68,7 @@ class FormMainSignIn : public ::testing::Test
     Form.reset();
     EXPECT_TRUE(WaitUntil([] { return TBroker::LiveCount() == 0 && TBrokerWorkerThread::LiveCount() == 0; }, 10000));
     TKeyring::SetInstance(nullptr);
+    TViewBaseWidgets::SetIsBuildOnTicks(false);
     TStyleBook::SetIsAnimationsEnabled(true);
   }
 

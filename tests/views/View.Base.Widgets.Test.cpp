@@ -102,6 +102,7 @@ class ViewBaseWidgets : public ::testing::Test
   }
   void TearDown() override
   {
+    TViewBaseWidgets::SetIsBuildOnTicks(false);
     Board.reset();
     TClock::UseReal();
   }
@@ -412,6 +413,41 @@ TEST_F(ViewBaseWidgets, TheSavedLayoutRoundTripsWithEachWidgetsOwnSettings)
   // A board that already holds widgets only lays them out again.
   restored->SetConfig(QStringLiteral("{\"Config\":{\"Items\":[]}}"));
   EXPECT_EQ(restored->GetWidgets().size(), 3);
+}
+
+TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltOneWidgetPerTickAndSavedWhole)
+{
+  Add(ViewClass<TBoardTestWidget>(), J::Left, -1, -1, -1, -1, QStringLiteral("{\"value\":7}"));
+  Add(ViewClass<TBoardTestWideWidget>(), J::CenterFit, -1, -1);
+  Add(ViewClass<TBoardTestWidget>(), J::LeftFit, -1, -1);
+  Board->WidgetsRealign();
+  const QString text = Board->GetConfig();
+
+  TViewBaseWidgets::SetIsBuildOnTicks(true);
+  auto restored = MakeBoard();
+  restored->SetConfig(text);
+  EXPECT_TRUE(restored->GetWidgets().isEmpty());
+  EXPECT_EQ(restored->PendingWidgetCount(), 3);
+  RViewBase next = nullptr;
+  restored->ScreenTasks(next);
+  EXPECT_EQ(restored->GetWidgets().size(), 1);
+  EXPECT_EQ(static_cast<TBoardTestWidget*>(restored->GetWidgets()[0].View)->Value, 7);
+  // Saving before the board is complete keeps the widgets still to come as they were read.
+  EXPECT_EQ(restored->GetConfig(), text);
+  EXPECT_EQ(restored->PendingWidgetCount(), 2);
+  restored->BuildPendingWidgets();
+  EXPECT_EQ(Classes(restored.get()), Classes(Board.get()));
+  EXPECT_EQ(restored->GetConfig(), text);
+
+  // A damaged layout's default set comes the same way.
+  auto fresh = MakeBoard();
+  fresh->SetConfig(QString());
+  EXPECT_EQ(fresh->PendingWidgetCount(), 4);
+  for (int i = 0; i < 4; ++i) fresh->ScreenTasks(next);
+  TViewBaseWidgets::SetIsBuildOnTicks(false);
+  EXPECT_EQ(fresh->GetWidgets().size(), 4);
+  EXPECT_EQ(fresh->PendingWidgetCount(), 0);
+  EXPECT_EQ(next, nullptr);
 }
 
 TEST_F(ViewBaseWidgets, MissingOrDamagedLayoutsGiveTheFirstRunSetOthersAreRestoredAsSaved)
