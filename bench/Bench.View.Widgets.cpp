@@ -80,7 +80,8 @@ void Ticks(TTimes& ATimes, TViewMainV2* AView, int AMs)
   clock.start();
   while (clock.elapsed() < AMs) {
     RViewBase next = AView->ViewClass();
-    ATimes.Measure(QStringLiteral("tick"), [&] { AView->ScreenTasks(next); });
+    const bool isBuilding = AView->PendingWidgetCount() > 0;
+    ATimes.Measure(isBuilding ? QStringLiteral("tick building a widget") : QStringLiteral("tick"), [&] { AView->ScreenTasks(next); });
     ATimes.Measure(QStringLiteral("events and paint after a tick"), [] { QCoreApplication::processEvents(); });
     QThread::msleep(50);
   }
@@ -158,6 +159,14 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents();
     view->repaint();
   });
+  // The platform's window buffers for new sizes are first touched in the first few resizes (an
+  // empty window pays the same): timed on their own, like the first growth.
+  for (int i = 0; i < 4; ++i)
+    times.Measure(QStringLiteral("first resizes of the window (new platform buffers)"), [&] {
+      host.resize(i % 2 ? 1600 : 1280, 800);
+      view->resize(host.size());
+      QCoreApplication::sendPostedEvents();
+    });
   for (int i = 0; i < 20; ++i) {
     times.Measure(QStringLiteral("resize"), [&] { host.resize(i % 2 ? 1280 : 1600, 800); view->resize(host.size()); });
     times.Measure(QStringLiteral("posted events after a resize"), [] { QCoreApplication::sendPostedEvents(); });

@@ -549,16 +549,17 @@ void TViewBaseWidgets::ApplyWidgetsLook()
                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
                           .arg(QLatin1String(look.Handle));
   if (VertScrollBoxWidgets->verticalScrollBar()->styleSheet() != bar) VertScrollBoxWidgets->verticalScrollBar()->setStyleSheet(bar);
+  // A palette change reaches every control inside, so it is set only when it really changes.
   QPalette palette = LayoutWidgets->palette();
   palette.setColor(QPalette::Highlight, QColor(QLatin1String(look.Accent)));
-  LayoutWidgets->setPalette(palette);
+  if (LayoutWidgets->palette() != palette) LayoutWidgets->setPalette(palette);
   const QString panel = QStringLiteral(
                             "QFrame#PanelControls { background: %1; border: 1px solid %2; border-radius: 8px; }"
                             "QPushButton#ButtonMenu { background: %1; border: 1px solid %2; border-radius: 5px; }"
                             "QPushButton#ButtonMenu:hover { border-color: %3; }")
                             .arg(QLatin1String(look.Bar), QLatin1String(look.BarBorder), QLatin1String(look.Accent));
   for (TWidget& widget : FWidgets) {
-    if (widget.Selection) widget.Selection->setPalette(palette);
+    if (widget.Selection && widget.Selection->palette() != palette) widget.Selection->setPalette(palette);
     if (widget.PanelControls && widget.PanelControls->styleSheet() != panel) widget.PanelControls->setStyleSheet(panel);
   }
 }
@@ -628,9 +629,13 @@ void TViewBaseWidgets::ScreenTasks(RViewBase& ANewView)
   TViewBaseAuthRole::ScreenTasks(ANewView);
   RunPendingDeletes();
   try {
-    if (BuildNextPendingWidget()) {
+    // A widget is built on one tick and the board laid out on the next, each a short call.
+    if (FIsRealignPending) {
+      FIsRealignPending = false;
       UpdateWidgetButtons();
       WidgetsRealign();
+    } else if (BuildNextPendingWidget()) {
+      FIsRealignPending = true;
     }
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("ScreenTasks.3")));
@@ -703,7 +708,8 @@ bool TViewBaseWidgets::BuildNextPendingWidget()
 
 void TViewBaseWidgets::BuildPendingWidgets()
 {
-  if (FPendingWidgets.isEmpty()) return;
+  if (FPendingWidgets.isEmpty() && !FIsRealignPending) return;
+  FIsRealignPending = false;
   while (BuildNextPendingWidget()) {
   }
   UpdateWidgetButtons();

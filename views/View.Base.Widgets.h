@@ -125,8 +125,8 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   TViewBase* GetSelectedView() const { return FSelectedView.data(); }
   // The placed widgets in layout order.
   const QList<TWidget>& GetWidgets() const noexcept { return FWidgets; }
-  // In the running program a saved layout is built one widget per tick, so that no single call
-  // on the interface thread builds a whole board; off (everything at once) unless switched on.
+  // In the running program a saved layout is built one widget per tick (the board laid out on the
+  // tick after), so that no single call on the interface thread builds a whole board; off (everything at once) unless switched on.
   static void SetIsBuildOnTicks(bool AValue);
   static bool IsBuildOnTicks();
   // Widgets of the layout that are still to be built; BuildPendingWidgets builds them all now.
@@ -279,6 +279,7 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   QPointer<TViewBase> FSelectedView;
   QList<TPendingDelete> FPendingDeletes;
   QList<TPendingWidget> FPendingWidgets;
+  bool FIsRealignPending = false;
   QVBoxLayout* FContainerLayout = nullptr;
   QHBoxLayout* FButtonsLayout = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/Core.Clock.h"
 #include "core/Core.LocaleManager.h"
 #include "models/Model.BaseList.h"
+#include "support/Test.FormMain.h"
 #include "views/View.MainWindow.h"
 #include "views/help/View.Help.h"
 
@@ -129,25 +130,6 @@ class TViewFindProbe : public TViewBaseFind
     return isOk;
   }
   int CellKind(int ARow) const { return GridRows().at(ARow).RectangleTitle->property("erpCell").toInt(); }
-};
-
-// A main window stand-in that keeps the popups.
-class TFindMainFake : public QWidget, public IFormMain
-{
- public:
-  QStringList Popups;
-  QWidget* FormWidget() override { return this; }
-  QString StyleBook() const override { return QString(); }
-  void ApplyLocale() override {}
-  void ApplyRole(const TRole*) override {}
-  void ApplyRoleRights() override {}
-  void ApplyShowHint() override {}
-  void ApplyTheme(const QString&, const QString&, int) override {}
-  void UpdateActiveBookmark(TViewBase*) override {}
-  void CollapseMenu() override {}
-  void ShowShadow() override {}
-  void HideShadow(bool) override {}
-  void StartPopupMessage(const QString& AText, const QString&, TPopupMessageType) override { Popups << AText; }
 };
 
 class ViewBaseFind : public ::testing::Test
@@ -426,7 +408,7 @@ TEST_F(ViewBaseFind, TheChoiceOutlivesPagingAndFailuresClearIt)
   ShowPage(MakeEntries(3, 1), 1, 2);
   EXPECT_EQ(View->CellKind(0), 2);
 
-  TFindMainFake main;
+  TTestFormMain main;
   main.show();
   const QString listError = TLocaleManager::GetLocaleValue(QStringLiteral("41"), QStringLiteral("Не удается загрузить список."));
   const QString noConnection = TLocaleManager::GetLocaleValue(QStringLiteral("1"), QStringLiteral("Отсутствует соединение с Интернет."));

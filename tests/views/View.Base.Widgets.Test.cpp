@@ -443,7 +443,11 @@ TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltOneWidgetPerTickAndSavedWhole)
   auto fresh = MakeBoard();
   fresh->SetConfig(QString());
   EXPECT_EQ(fresh->PendingWidgetCount(), 4);
-  for (int i = 0; i < 4; ++i) fresh->ScreenTasks(next);
+  // Each widget takes two ticks: one builds it, the next lays the board out.
+  for (int i = 0; i < 7; ++i) fresh->ScreenTasks(next);
+  EXPECT_EQ(fresh->GetWidgets().size(), 4);
+  EXPECT_EQ(fresh->PendingWidgetCount(), 0);
+  fresh->ScreenTasks(next);
   TViewBaseWidgets::SetIsBuildOnTicks(false);
   EXPECT_EQ(fresh->GetWidgets().size(), 4);
   EXPECT_EQ(fresh->PendingWidgetCount(), 0);

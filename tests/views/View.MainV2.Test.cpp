@@ -155,12 +155,7 @@ TEST_F(MainV2Alone, CountersShowTheOutcomeOfTheirRequest)
     Form.Popups.clear();
     View->ApplyProjectCounts(7, 7, 7);
     auto* status = View->GetStatusProjectsInfoRetrieve().get();
-    status->Entity()->SetProjectCount(c.Counts[0]);
-    status->Entity()->SetCollobrateProjectCount(c.Counts[1]);
-    status->Entity()->SetSubordinateProjectCount(c.Counts[2]);
-    status->SetRemoteState(c.Remote);
-    status->SetRemoteError(c.Error);
-    status->SetState(c.State);
+    UserWidgetsTest::FeedProjectCounts(status, c.Counts[0], c.Counts[1], c.Counts[2], c.State, c.Remote, c.Error);
     View->WaitProjectsInfoRetrieve();
     EXPECT_EQ((QStringList{View->LabelProjectCount->text(), View->LabelCollobrateProjectCount->text(),
                            View->LabelSubordinateProjectCount->text()}),
@@ -272,25 +267,14 @@ class MainV2Standin : public MainV2Base
   {
     MainV2Base::SetUp();
     if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
-    ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
-    Broker = new TBroker();
-    Broker->SetBaseUrl(Standin.BaseUrl());
-    Broker->Start();
-    Broker->StartAuth(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword));
-    WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000);
-    ASSERT_EQ(Broker->Auth()->State(), TDataState::Success);
+    ASSERT_TRUE(UserWidgetsTest::StartSignedIn(Standin, Broker));
     MakeView(Broker);
     View->SetConfig(QStringLiteral("{\"Config\":{\"IsFirst\":false,\"Widgets\":\"{\\\"Config\\\":{\\\"Items\\\":[]}}\"}}"));
   }
   void TearDown() override
   {
     View.reset();
-    if (Broker) {
-      Broker->ChildTerminate();
-      Broker->Terminate();
-      Broker = nullptr;
-      EXPECT_TRUE(WaitUntil([] { return TBroker::LiveCount() == 0 && TBrokerWorkerThread::LiveCount() == 0; }, 10000));
-    }
+    EXPECT_TRUE(UserWidgetsTest::StopBroker(Broker));
     MainV2Base::TearDown();
   }
 
@@ -306,25 +290,14 @@ class MainV2Standin : public MainV2Base
     });
   }
 
-  int Requests(const QString& APath) const
-  {
-    int count = 0;
-    for (const QJsonValue& entry : Standin.RequestLog())
-      if (entry.toObject().value(QStringLiteral("path")).toString() == APath) ++count;
-    return count;
-  }
+  int Requests(const QString& APath) const { return int(UserWidgetsTest::RequestQueries(Standin, APath).size()); }
 
   // The counters as the service itself answers them for the same user.
   QStringList ServiceCounts() const
   {
-    QByteArray token, client, uid;
-    if (!Standin.SignIn(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword), token, client, uid))
-      return {};
-    const QJsonObject data =
-        Standin.Request("GET", QStringLiteral("/main/project_info"), {}, {{"access-token", token}, {"client", client}, {"uid", uid}})
-            .Json()
-            .value(QStringLiteral("data"))
-            .toObject();
+    const QJsonValue answer = UserWidgetsTest::AdminServiceData(Standin, QStringLiteral("/main/project_info"));
+    if (!answer.isObject()) return {};
+    const QJsonObject data = answer.toObject();
     QStringList texts;
     for (const char* key : {"projects", "projects_colloborated", "projects_subordinates"})
       texts << TViewMainV2::ProjectCountText(data.value(QLatin1String(key)).toInt(-1));

@@ -23,13 +23,8 @@ void Feed(TViewReportProjectsInfo* AView, int AOwn, int ACollaborated, int ASubo
           TDataState AState = TDataState::Success, TRemoteDataState ARemote = TRemoteDataState::Success,
           const QString& AError = QString())
 {
-  const auto& status = AView->GetStatusProjectsInfoRetrieve();
-  status->Entity()->SetProjectCount(AOwn);
-  status->Entity()->SetCollobrateProjectCount(ACollaborated);
-  status->Entity()->SetSubordinateProjectCount(ASubordinates);
-  status->SetRemoteState(ARemote);
-  status->SetRemoteError(AError);
-  status->SetState(AState);
+  FeedProjectCounts(AView->GetStatusProjectsInfoRetrieve(), AOwn, ACollaborated, ASubordinates, AState, ARemote,
+                    AError);
 }
 
 TEST_F(TProjectsRing, ShowsItsTextsColoursAndControls)
@@ -62,10 +57,7 @@ TEST_F(TProjectsRing, ShowsItsTextsColoursAndControls)
   EXPECT_EQ(dark->PieCollobrateProjectCount->color().rgba(), 0xFFFFB946);
   EXPECT_EQ(view->CircleSubordinateProjectCount->StrokeColor().rgba(), 0xFFF7685B);
 
-  const QLayout* outer = view->PanelArea->parentWidget()->layout();
-  EXPECT_EQ(outer->contentsMargins(), QMargins(0, 0, 0, 0));
-  view->SetIsWidgetMode(false);
-  EXPECT_EQ(outer->contentsMargins(), QMargins(20, 10, 20, 10));
+  EXPECT_TRUE(DropsMarginsInWidgetMode(view.get(), view->PanelArea));
 }
 
 TEST_F(TProjectsRing, DrawsTheShareOfOwnProjectsAsARing)
@@ -104,14 +96,7 @@ TEST_F(TProjectsRing, RefreshesEveryFiveMinutesWhileTheRightAllows)
 {
   auto view = Make<TViewReportProjectsInfo>();
   const auto& status = view->GetStatusProjectsInfoRetrieve();
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);  // no view right, no retrieval
-
-  const auto role = MakeRole({QStringLiteral("projects")});
-  view->SetAuthRole(role.get());
-  view->SetLastStartDataRetrieve(0.0);
-  Tick(view.get());
-  ASSERT_EQ(status->State(), TDataState::Waiting);
+  ASSERT_TRUE(AsksOnlyWithTheRight(view.get(), status, QStringLiteral("projects")));
   EXPECT_NE(LastQueued<TBrokerTaskProjectsInfoRetrieve>(Broker), nullptr);
   // While it runs, nothing new starts and the ring keeps its drawing.
   const int queued = Broker->TaskCount();
@@ -122,12 +107,7 @@ TEST_F(TProjectsRing, RefreshesEveryFiveMinutesWhileTheRightAllows)
   EXPECT_EQ(status->State(), TDataState::Idle);
   EXPECT_EQ(view->LabelProjectsInfo->text(), QStringLiteral("60 %"));
 
-  TClock::Advance(5 * 60 * 1000);
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);
-  TClock::Advance(1);
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Waiting);
+  EXPECT_TRUE(RefreshesAfterFiveMinutes(view.get(), status));
   EXPECT_EQ(view->LabelProjectsInfo->text(), QStringLiteral("60 %"));
   Feed(view.get(), 1, 1, 1);
   Tick(view.get());
@@ -137,31 +117,18 @@ TEST_F(TProjectsRing, RefreshesEveryFiveMinutesWhileTheRightAllows)
 
 TEST_F(TProjectsRing, AFailedRetrievalShowsItsToastAndEmptiesTheRing)
 {
-  struct TCase
-  {
-    TRemoteDataState Remote;
-    QString Error;
-    QString Toast;
-  } cases[] = {
+  const TFailCase cases[] = {
       {TRemoteDataState::Success, QStringLiteral("403"),
        QStringLiteral("Не удается загрузить сводную информацию о проектах (нет прав доступа).")},
-      {TRemoteDataState::ConnectFailed, QString(), QStringLiteral("Отсутствует соединение с Интернет.")},
+      {TRemoteDataState::ConnectFailed, QString(), ToastNoConnection},
   };
   auto view = Make<TViewReportProjectsInfo>();
-  const auto role = MakeRole({QStringLiteral("projects")});
-  view->SetAuthRole(role.get());
-  for (const TCase& c : cases) {
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), 2, 1, 0);
-    Tick(view.get());
+  Allow(view.get(), QStringLiteral("projects"));
+  for (const TFailCase& c : cases) {
+    Retrieve(view.get(), [&] { Feed(view.get(), 2, 1, 0); });
     ASSERT_EQ(view->LabelProjectsInfo->text(), QStringLiteral("67 %"));
-    Main.ErrorPopups.clear();
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), -1, -1, -1, TDataState::Failed, c.Remote, c.Error);
-    Tick(view.get());
-    EXPECT_EQ(Main.ErrorPopups, QStringList{c.Toast});
+    const auto feedFailure = [&] { Feed(view.get(), -1, -1, -1, TDataState::Failed, c.Remote, c.Error); };
+    EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
     EXPECT_EQ(view->LabelProjectsInfo->text(), QString());
     EXPECT_FALSE(view->Segments()[0].IsVisible || view->Segments()[1].IsVisible || view->Segments()[2].IsVisible);
   }
@@ -171,12 +138,9 @@ using TProjectsRingStandin = WidgetStandin;
 
 TEST_F(TProjectsRingStandin, DrawsTheDemoAdministratorsCounters)
 {
-  StartSession();
-  if (IsSkipped() || HasFatalFailure()) return;
-  auto view = Make<TViewReportProjectsInfo>();
-  const auto role = MakeRole({QStringLiteral("projects")});
-  view->SetAuthRole(role.get());
-  ASSERT_TRUE(TickUntilTaken(view.get(), view->GetStatusProjectsInfoRetrieve()));
+  auto view = MakeTaken<TViewReportProjectsInfo>(QStringLiteral("projects"),
+                                                 &TViewReportProjectsInfo::GetStatusProjectsInfoRetrieve);
+  ASSERT_TRUE(view);
   // 5 own, 3 taken part in, 8 of subordinates: 31 %, 19 % and 50 %.
   EXPECT_EQ(view->LabelProjectsInfo->text(), QStringLiteral("31 %"));
   EXPECT_EQ(view->Segments()[0], (TSegment{true, 0, 112}));

@@ -10,7 +10,6 @@
 #include "models/Model.Subordinate.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -40,12 +39,7 @@ void Feed(TViewSubordinatesRequests* AView, const QList<TSubordinateRequests>& A
           TDataState AState = TDataState::Success, TRemoteDataState ARemote = TRemoteDataState::Success,
           const QString& AError = QString())
 {
-  const auto& status = AView->GetStatusRequestsRetrieve();
-  status->Entity()->Clear();
-  for (const TSubordinateRequests& item : AItems) status->Entity()->Add(&item);
-  status->SetRemoteState(ARemote);
-  status->SetRemoteError(AError);
-  status->SetState(AState);
+  FeedList(AView->GetStatusRequestsRetrieve(), AItems, AState, ARemote, AError);
 }
 
 const QList<TSubordinateRequests> Answer = {Person(7, QStringLiteral("Орлов"), QStringLiteral("Артём"), 2, 0, 5),
@@ -62,8 +56,7 @@ TEST_F(TSubordinatesTasks, ShowsItsTextsRowsAndLooks)
   for (const char* name : {"PanelArea", "LayoutArea", "LabelHeader", "GridData"})
     EXPECT_NE(view->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 
-  const auto role = MakeRole({QStringLiteral("subordinates")});
-  view->SetAuthRole(role.get());
+  Allow(view.get(), QStringLiteral("subordinates"));
   Tick(view.get());
   ASSERT_EQ(view->GetStatusRequestsRetrieve()->State(), TDataState::Waiting);
   Feed(view.get(), Answer);
@@ -73,27 +66,18 @@ TEST_F(TSubordinatesTasks, ShowsItsTextsRowsAndLooks)
                          QStringLiteral("Зайцев Евгений Петрович|||")}));
 
   const quint32 red = view->ThemeColor(QStringLiteral("font_red"));
-  struct TLook
-  {
-    int Col, Row;
-    quint32 Color;
-    Qt::Alignment Align;
-  } looks[] = {
+  const TCellLook looks[] = {
       {0, 0, 0xFF99A6B7, Qt::AlignLeft},     {3, 0, 0xFF99A6B7, Qt::AlignHCenter}, {0, 1, 0xFF334D6E, Qt::AlignLeft},
       {1, 1, red, Qt::AlignHCenter},         {1, 2, red, Qt::AlignHCenter},        {3, 1, 0xFF334D6E, Qt::AlignHCenter},
   };
-  for (const TLook& l : looks) {
+  for (const TCellLook& l : looks) {
     EXPECT_EQ(CellColor(view->GridData, l.Col, l.Row), l.Color) << l.Col << "," << l.Row;
-    EXPECT_EQ(Qt::Alignment(view->GridData->item(l.Row, l.Col)->textAlignment()) & Qt::AlignHorizontal_Mask, l.Align)
-        << l.Col << "," << l.Row;
+    EXPECT_EQ(CellAlign(view->GridData, l.Col, l.Row), l.Align) << l.Col << "," << l.Row;
     EXPECT_EQ(view->GridData->item(l.Row, l.Col)->flags() & Qt::ItemIsEditable, Qt::NoItemFlags);
   }
 
   // An empty answer leaves only the header row.
-  view->SetLastStartDataRetrieve(0.0);
-  Tick(view.get());
-  Feed(view.get(), {});
-  Tick(view.get());
+  Retrieve(view.get(), [&] { Feed(view.get(), {}); });
   EXPECT_EQ(GridRows(view->GridData), QStringList{Header});
   EXPECT_TRUE(Main.ErrorPopups.isEmpty());
 }
@@ -102,41 +86,8 @@ TEST_F(TSubordinatesTasks, RefreshesEveryFiveMinutesAndOnAResort)
 {
   auto view = Make<TViewSubordinatesRequests>();
   const auto& status = view->GetStatusRequestsRetrieve();
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);  // no view right, no retrieval
-
-  const auto role = MakeRole({QStringLiteral("subordinates")});
-  view->SetAuthRole(role.get());
-  view->SetLastStartDataRetrieve(0.0);
-  Tick(view.get());
-  ASSERT_EQ(status->State(), TDataState::Waiting);
-  const auto* task = LastQueued<TBrokerTaskSubordinatesRequestsRetrieve>(Broker);
-  ASSERT_NE(task, nullptr);
-  EXPECT_EQ(task->Filter()->Page(), 1);
-  EXPECT_EQ(task->Filter()->Count(), 1000);
-  EXPECT_TRUE(task->Filter()->Title.isEmpty());
-  EXPECT_TRUE(task->Filter()->IsSortByTitle);
-  EXPECT_TRUE(task->Filter()->IsSortAsc);
-  Feed(view.get(), Answer);
-  Tick(view.get());
-
-  TClock::Advance(5 * 60 * 1000);
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);
-  TClock::Advance(1);
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Waiting);
-  Feed(view.get(), Answer);
-  Tick(view.get());
-
-  // Only the name column sorts; it asks again at once, in the other direction.
-  for (int col : {1, 2, 3}) EXPECT_FALSE(view->GridDataCanSortColumn(col));
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);
-  EXPECT_TRUE(view->GridDataCanSortColumn(0));
-  Tick(view.get());
-  ASSERT_EQ(status->State(), TDataState::Waiting);
-  EXPECT_FALSE(LastQueued<TBrokerTaskSubordinatesRequestsRetrieve>(Broker)->Filter()->IsSortAsc);
+  ASSERT_TRUE(RefreshesAndResortsByName<TBrokerTaskSubordinatesRequestsRetrieve>(
+      view.get(), status, QStringLiteral("subordinates"), [&] { Feed(view.get(), Answer); }, {1, 2, 3}));
 
   // A re-sort while a retrieval runs starts none then, but right after it is over.
   const int queued = Broker->TaskCount();
@@ -181,10 +132,7 @@ TEST_F(TSubordinatesTasks, ClicksHandTheSubordinateToTheCardOrTheRequestsList)
   for (const TClick& c : clicks) {
     view->ApplyDefaultValues();
     view->SetAuthRole(role.get());
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), Answer);
-    Tick(view.get());
+    Retrieve(view.get(), [&] { Feed(view.get(), Answer); });
     // An earlier count click on the third subordinate's today's tasks.
     view->SelectSubordinate(view->GetRequests()->GetItem(2), TFilterRequestsByUser::Today);
     if (c.Row < view->GridData->rowCount())
@@ -210,31 +158,18 @@ TEST_F(TSubordinatesTasks, ClicksHandTheSubordinateToTheCardOrTheRequestsList)
 
 TEST_F(TSubordinatesTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
 {
-  struct TCase
-  {
-    TRemoteDataState Remote;
-    QString Error;
-    QString Toast;
-  } cases[] = {
+  const TFailCase cases[] = {
       {TRemoteDataState::Success, QStringLiteral("403"),
        QStringLiteral("Не удается загрузить список задач подчиненных (нет прав доступа).")},
-      {TRemoteDataState::ConnectFailed, QString(), QStringLiteral("Отсутствует соединение с Интернет.")},
+      {TRemoteDataState::ConnectFailed, QString(), ToastNoConnection},
   };
   auto view = Make<TViewSubordinatesRequests>();
-  const auto role = MakeRole({QStringLiteral("subordinates")});
-  view->SetAuthRole(role.get());
-  for (const TCase& c : cases) {
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), Answer);
-    Tick(view.get());
+  Allow(view.get(), QStringLiteral("subordinates"));
+  for (const TFailCase& c : cases) {
+    Retrieve(view.get(), [&] { Feed(view.get(), Answer); });
     ASSERT_EQ(view->GridData->rowCount(), 4);
-    Main.ErrorPopups.clear();
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error);
-    Tick(view.get());
-    EXPECT_EQ(Main.ErrorPopups, QStringList{c.Toast});
+    const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
+    EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
     EXPECT_EQ(view->GridData->rowCount(), 1);
     EXPECT_EQ(view->GetRequests()->Count(), 0);
   }
@@ -243,35 +178,26 @@ TEST_F(TSubordinatesTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
 TEST_F(TSubordinatesTasks, KeepsItsColumnWidthsAndDropsItsMarginsInWidgetMode)
 {
   auto view = Make<TViewSubordinatesRequests>(QStringLiteral(R"({"Config": {"other_width": 250, "today_width": 287.5}})"));
-  const int widths[] = {300, 100, 100, 250};
-  for (int c = 0; c < 4; ++c) EXPECT_EQ(view->GridData->columnWidth(c), widths[c]) << c;
-  const QJsonObject config =
-      QJsonDocument::fromJson(view->GetConfig().toUtf8()).object().value(QStringLiteral("Config")).toObject();
+  EXPECT_EQ(ColumnWidths(view->GridData), (QList<int>{300, 100, 100, 250}));
+  const QJsonObject config = SavedConfig(view.get());
   EXPECT_EQ(config.value(QStringLiteral("other_width")).toInt(), 250);
   EXPECT_EQ(config.value(QStringLiteral("subordinate_order")).toInt(), 0);
   EXPECT_TRUE(config.value(QStringLiteral("expired_visible")).toBool());
   EXPECT_EQ(config.size(), 12);
 
-  const QLayout* outer = view->PanelArea->parentWidget()->layout();
-  EXPECT_EQ(outer->contentsMargins(), QMargins(0, 0, 0, 0));
-  view->SetIsWidgetMode(false);
-  EXPECT_EQ(outer->contentsMargins(), QMargins(20, 10, 20, 10));
+  EXPECT_TRUE(DropsMarginsInWidgetMode(view.get(), view->PanelArea));
 }
 
 using TSubordinatesTasksStandin = WidgetStandin;
 
 TEST_F(TSubordinatesTasksStandin, CountsOfTheDemoAdministratorsSubordinates)
 {
-  StartSession();
-  if (IsSkipped() || HasFatalFailure()) return;
   const QJsonArray data =
       ServiceData(QStringLiteral("/main/subordinates_requests?page=1&count=1000&order_by=name&sort_direction=ASC"));
   ASSERT_EQ(data.size(), 8);
-  Standin.ClearRequestLog();
-  auto view = Make<TViewSubordinatesRequests>();
-  const auto role = MakeRole({QStringLiteral("subordinates")});
-  view->SetAuthRole(role.get());
-  ASSERT_TRUE(TickUntilTaken(view.get(), view->GetStatusRequestsRetrieve()));
+  auto view = MakeTaken<TViewSubordinatesRequests>(QStringLiteral("subordinates"),
+                                                   &TViewSubordinatesRequests::GetStatusRequestsRetrieve);
+  ASSERT_TRUE(view);
   const QStringList rows = GridRows(view->GridData);
   ASSERT_EQ(rows.size(), data.size() + 1);
   const auto text = [](int AValue) { return AValue > 0 ? QString::number(AValue) : QString(); };

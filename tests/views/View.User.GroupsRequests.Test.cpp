@@ -9,7 +9,6 @@
 #include "models/Model.User.GroupRequests.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -36,12 +35,7 @@ TUserGroupRequests Kind(const QString& AKind, const QString& ATitle, int AExpire
 void Feed(TViewUserGroupsRequests* AView, const QList<TUserGroupRequests>& AItems, TDataState AState = TDataState::Success,
           TRemoteDataState ARemote = TRemoteDataState::Success, const QString& AError = QString())
 {
-  const auto& status = AView->StatusGroupsRetrieve();
-  status->Entity()->Clear();
-  for (const TUserGroupRequests& item : AItems) status->Entity()->Add(&item);
-  status->SetRemoteState(ARemote);
-  status->SetRemoteError(AError);
-  status->SetState(AState);
+  FeedList(AView->StatusGroupsRetrieve(), AItems, AState, ARemote, AError);
 }
 
 const QList<TUserGroupRequests> Answer = {Kind(QStringLiteral("payment"), QStringLiteral("Оплата"), 2, 0, 5, 1),
@@ -57,8 +51,7 @@ TEST_F(TMyTasks, ShowsItsTextsRowsTotalsAndMarks)
   for (const char* name : {"PanelArea", "LayoutArea", "LabelHeader", "GridData"})
     EXPECT_NE(view->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
 
-  const auto role = MakeRole({QStringLiteral("requests")});
-  view->SetAuthRole(role.get());
+  Allow(view.get(), QStringLiteral("requests"));
   Tick(view.get());
   ASSERT_EQ(view->StatusGroupsRetrieve()->State(), TDataState::Waiting);
   Feed(view.get(), Answer);
@@ -70,29 +63,19 @@ TEST_F(TMyTasks, ShowsItsTextsRowsTotalsAndMarks)
                          QStringLiteral("ИТОГО|2|1|7|1")}));
 
   const quint32 red = view->ThemeColor(QStringLiteral("font_red"));
-  struct TLook
-  {
-    int Col, Row;
-    quint32 Color;
-    Qt::Alignment Align;
-  };
-  const TLook looks[] = {
+  const TCellLook looks[] = {
       {0, 0, 0xFF99A6B7, Qt::AlignLeft},    {1, 0, 0xFF99A6B7, Qt::AlignHCenter}, {0, 1, red, Qt::AlignLeft},
       {1, 1, red, Qt::AlignHCenter},        {2, 1, 0xFF334D6E, Qt::AlignHCenter}, {0, 2, 0xFF334D6E, Qt::AlignLeft},
       {1, 2, red, Qt::AlignHCenter},        {0, 4, 0xFF334D6E, Qt::AlignLeft},    {1, 4, 0xFF334D6E, Qt::AlignHCenter},
   };
-  for (const TLook& l : looks) {
+  for (const TCellLook& l : looks) {
     EXPECT_EQ(CellColor(view->GridData, l.Col, l.Row), l.Color) << l.Col << "," << l.Row;
-    EXPECT_EQ(Qt::Alignment(view->GridData->item(l.Row, l.Col)->textAlignment()) & Qt::AlignHorizontal_Mask, l.Align)
-        << l.Col << "," << l.Row;
+    EXPECT_EQ(CellAlign(view->GridData, l.Col, l.Row), l.Align) << l.Col << "," << l.Row;
     EXPECT_FALSE(IsCellBold(view->GridData, l.Col, l.Row));
   }
 
   // An empty answer leaves only the header: no totals, no toast.
-  view->SetLastStartDataRetrieve(0.0);
-  Tick(view.get());
-  Feed(view.get(), {});
-  Tick(view.get());
+  Retrieve(view.get(), [&] { Feed(view.get(), {}); });
   EXPECT_EQ(view->GridData->rowCount(), 1);
   EXPECT_TRUE(Main.ErrorPopups.isEmpty());
 }
@@ -101,43 +84,9 @@ TEST_F(TMyTasks, RefreshesEveryFiveMinutesAndAtOnceOnAResort)
 {
   auto view = Make<TViewUserGroupsRequests>();
   const auto& status = view->StatusGroupsRetrieve();
-  // Without the view right nothing is asked for.
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);
-
-  const auto role = MakeRole({QStringLiteral("requests")});
-  view->SetAuthRole(role.get());
-  view->SetLastStartDataRetrieve(0.0);
-  Tick(view.get());
-  ASSERT_EQ(status->State(), TDataState::Waiting);
-  const auto* task = LastQueued<TBrokerTaskUserGroupsRequestsRetrieve>(Broker);
-  ASSERT_NE(task, nullptr);
-  EXPECT_EQ(task->Filter()->Page(), 1);
-  EXPECT_EQ(task->Filter()->Count(), 1000);
-  EXPECT_TRUE(task->Filter()->Title.isEmpty());
-  EXPECT_TRUE(task->Filter()->IsSortByTitle);
-  EXPECT_TRUE(task->Filter()->IsSortAsc);
-  Feed(view.get(), Answer);
-  Tick(view.get());
-
-  // Exactly five minutes is not more than the interval; one millisecond later is.
-  TClock::Advance(5 * 60 * 1000);
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);
-  TClock::Advance(1);
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Waiting);
-  Feed(view.get(), Answer);
-  Tick(view.get());
-
-  // Only the type column sorts; it asks again at once, in the other direction.
-  EXPECT_FALSE(view->GridDataCanSortColumn(2));
-  Tick(view.get());
-  EXPECT_EQ(status->State(), TDataState::Idle);
-  EXPECT_TRUE(view->GridDataCanSortColumn(0));
-  Tick(view.get());
-  ASSERT_EQ(status->State(), TDataState::Waiting);
-  EXPECT_FALSE(LastQueued<TBrokerTaskUserGroupsRequestsRetrieve>(Broker)->Filter()->IsSortAsc);
+  // Only the type column sorts.
+  ASSERT_TRUE(RefreshesAndResortsByName<TBrokerTaskUserGroupsRequestsRetrieve>(
+      view.get(), status, QStringLiteral("requests"), [&] { Feed(view.get(), Answer); }, {2}));
 
   // A re-sort while a retrieval runs is asked for as soon as that one is over; the answer in
   // the old order is passed over and the grid keeps its rows until the new one comes.
@@ -156,12 +105,7 @@ TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
 {
   Broker->Auth()->User()->SetId(42);
   auto view = Make<TViewUserGroupsRequests>();
-  const auto role = MakeRole({QStringLiteral("requests")});
-  view->SetAuthRole(role.get());
-  Tick(view.get());
-  Feed(view.get(), Answer);
-  Tick(view.get());
-  view->show();
+  const TRole* role = ShowAnswered(view.get(), QStringLiteral("requests"), [&] { Feed(view.get(), Answer); });
 
   struct TClick
   {
@@ -182,7 +126,7 @@ TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
   };
   for (const TClick& c : clicks) {
     view->ApplyDefaultValues();
-    view->SetAuthRole(role.get());
+    view->SetAuthRole(role);
     Feed(view.get(), Answer);
     Tick(view.get());
     EXPECT_EQ(CursorOver(view->GridData, c.Col, c.Row), c.Cursor) << c.Col << "," << c.Row;
@@ -209,33 +153,19 @@ TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
 
 TEST_F(TMyTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
 {
-  struct TCase
-  {
-    TRemoteDataState Remote;
-    QString Error;
-    QString Toast;
-  };
-  const TCase cases[] = {
+  const TFailCase cases[] = {
       {TRemoteDataState::Success, QStringLiteral("403"), QStringLiteral("Не удается загрузить список задач (нет прав доступа).")},
       {TRemoteDataState::Success, QStringLiteral("500"), QStringLiteral("Не удается загрузить список задач (номер ошибки 500).")},
-      {TRemoteDataState::ConnectFailed, QString(), QStringLiteral("Отсутствует соединение с Интернет.")},
-      {TRemoteDataState::ParseFailed, QString(), QStringLiteral("Отсутствует соединение с Интернет.")},
+      {TRemoteDataState::ConnectFailed, QString(), ToastNoConnection},
+      {TRemoteDataState::ParseFailed, QString(), ToastNoConnection},
   };
   auto view = Make<TViewUserGroupsRequests>();
-  const auto role = MakeRole({QStringLiteral("requests")});
-  view->SetAuthRole(role.get());
-  for (const TCase& c : cases) {
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), Answer);
-    Tick(view.get());
+  Allow(view.get(), QStringLiteral("requests"));
+  for (const TFailCase& c : cases) {
+    Retrieve(view.get(), [&] { Feed(view.get(), Answer); });
     ASSERT_EQ(view->GridData->rowCount(), 5);
-    Main.ErrorPopups.clear();
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error);
-    Tick(view.get());
-    EXPECT_EQ(Main.ErrorPopups, QStringList{c.Toast});
+    const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
+    EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
     EXPECT_EQ(view->GridData->rowCount(), 1);
     EXPECT_EQ(view->Groups()->Count(), 0);
   }
@@ -244,34 +174,25 @@ TEST_F(TMyTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
 TEST_F(TMyTasks, KeepsItsColumnWidthsAndDropsItsMarginsInWidgetMode)
 {
   auto view = Make<TViewUserGroupsRequests>(QStringLiteral(R"({"Config": {"expired_width": 120, "today_width": "x"}})"));
-  EXPECT_EQ(view->GridData->columnWidth(0), 350);
-  EXPECT_EQ(view->GridData->columnWidth(1), 120);
-  EXPECT_EQ(view->GridData->columnWidth(2), 100);
-  const QJsonObject config = QJsonDocument::fromJson(view->GetConfig().toUtf8()).object().value(QStringLiteral("Config")).toObject();
+  EXPECT_EQ(ColumnWidths(view->GridData).mid(0, 3), (QList<int>{350, 120, 100}));
+  const QJsonObject config = SavedConfig(view.get());
   EXPECT_EQ(config.value(QStringLiteral("expired_width")).toInt(), 120);
   EXPECT_EQ(config.value(QStringLiteral("rejected_order")).toInt(), 4);
   EXPECT_TRUE(config.value(QStringLiteral("type_visible")).toBool());
   EXPECT_EQ(config.size(), 15);
 
-  const QLayout* outer = view->PanelArea->parentWidget()->layout();
-  EXPECT_EQ(outer->contentsMargins(), QMargins(0, 0, 0, 0));
-  view->SetIsWidgetMode(false);
-  EXPECT_EQ(outer->contentsMargins(), QMargins(20, 10, 20, 10));
+  EXPECT_TRUE(DropsMarginsInWidgetMode(view.get(), view->PanelArea));
 }
 
 using TMyTasksStandin = WidgetStandin;
 
 TEST_F(TMyTasksStandin, CountsOfTheDemoAdministratorAndTheOrderByName)
 {
-  StartSession();
-  if (IsSkipped() || HasFatalFailure()) return;
   const QJsonArray data = ServiceData(QStringLiteral("/main/my_requests?locale=ru&page=1&count=1000&order_by=name&sort_direction=ASC"));
   ASSERT_FALSE(data.isEmpty());
-  Standin.ClearRequestLog();
-  auto view = Make<TViewUserGroupsRequests>();
-  const auto role = MakeRole({QStringLiteral("requests")});
-  view->SetAuthRole(role.get());
-  ASSERT_TRUE(TickUntilTaken(view.get(), view->StatusGroupsRetrieve()));
+  auto view =
+      MakeTaken<TViewUserGroupsRequests>(QStringLiteral("requests"), &TViewUserGroupsRequests::StatusGroupsRetrieve);
+  ASSERT_TRUE(view);
   ASSERT_EQ(view->GridData->rowCount(), data.size() + 2);
   int totals[4] = {0, 0, 0, 0};
   QStringList kinds;

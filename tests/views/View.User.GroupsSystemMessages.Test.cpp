@@ -6,7 +6,6 @@
 #include "models/Model.User.GroupSystemMessages.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtWidgets/QLabel>
 
 namespace ViewUserGroupsSystemMessagesTest {
@@ -19,17 +18,13 @@ void Feed(TViewUserGroupsSystemMessages* AView, const QList<QPair<QString, int>>
           TDataState AState = TDataState::Success, TRemoteDataState ARemote = TRemoteDataState::Success,
           const QString& AError = QString())
 {
-  const auto& status = AView->StatusGroupsRetrieve();
-  status->Entity()->Clear();
+  QList<TUserGroupSystemMessages> items;
   for (const auto& pair : AItems) {
-    TUserGroupSystemMessages item;
-    item.MessageType = pair.first;
-    item.Count = pair.second;
-    status->Entity()->Add(&item);
+    items.append(TUserGroupSystemMessages());
+    items.last().MessageType = pair.first;
+    items.last().Count = pair.second;
   }
-  status->SetRemoteState(ARemote);
-  status->SetRemoteError(AError);
-  status->SetState(AState);
+  FeedList(AView->StatusGroupsRetrieve(), items, AState, ARemote, AError);
 }
 
 const QList<QPair<QString, int>> Answer = {{QStringLiteral("invoice_completion"), 3},
@@ -41,14 +36,12 @@ TEST_F(TUnreadNotifications, ShowsKindsWithEveryCountAndAnEmptyLastRow)
   auto view = Make<TViewUserGroupsSystemMessages>(QStringLiteral(R"({"Config": {"count_width": 140}})"));
   EXPECT_EQ(view->LabelHeader->text(), QStringLiteral("Непрочитанные уведомления"));
   EXPECT_EQ(GridRows(view->GridData), QStringList{QStringLiteral("Тип|Количество")});
-  EXPECT_EQ(view->GridData->columnWidth(0), 350);
-  EXPECT_EQ(view->GridData->columnWidth(1), 140);
+  EXPECT_EQ(ColumnWidths(view->GridData), (QList<int>{350, 140}));
 
   // Without the view right nothing is asked for, however much time passes.
   Tick(view.get());
   EXPECT_EQ(view->StatusGroupsRetrieve()->State(), TDataState::Idle);
-  const auto role = MakeRole({QStringLiteral("system_messages")});
-  view->SetAuthRole(role.get());
+  Allow(view.get(), QStringLiteral("system_messages"));
   TClock::Advance(5 * 60 * 1000 + 1);
   Tick(view.get());
   ASSERT_EQ(view->StatusGroupsRetrieve()->State(), TDataState::Waiting);
@@ -61,12 +54,7 @@ TEST_F(TUnreadNotifications, ShowsKindsWithEveryCountAndAnEmptyLastRow)
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(CellColor(view->GridData, 0, row), 0xFF334D6EU) << row;
   EXPECT_EQ(CellColor(view->GridData, 1, 0), 0xFF99A6B7U);
 
-  TClock::Advance(5 * 60 * 1000);
-  Tick(view.get());
-  EXPECT_EQ(view->StatusGroupsRetrieve()->State(), TDataState::Idle);
-  TClock::Advance(1);
-  Tick(view.get());
-  EXPECT_EQ(view->StatusGroupsRetrieve()->State(), TDataState::Waiting);
+  EXPECT_TRUE(RefreshesAfterFiveMinutes(view.get(), view->StatusGroupsRetrieve()));
   Feed(view.get(), {});
   Tick(view.get());
   EXPECT_EQ(view->GridData->rowCount(), 1);
@@ -76,12 +64,7 @@ TEST_F(TUnreadNotifications, ShowsKindsWithEveryCountAndAnEmptyLastRow)
 TEST_F(TUnreadNotifications, ClicksOnADataRowHandItsKind)
 {
   auto view = Make<TViewUserGroupsSystemMessages>();
-  const auto role = MakeRole({QStringLiteral("system_messages")});
-  view->SetAuthRole(role.get());
-  Tick(view.get());
-  Feed(view.get(), Answer);
-  Tick(view.get());
-  view->show();
+  ShowAnswered(view.get(), QStringLiteral("system_messages"), [&] { Feed(view.get(), Answer); });
   struct TClick
   {
     int Col, Row;
@@ -114,8 +97,7 @@ TEST_F(TUnreadNotifications, ClicksOnADataRowHandItsKind)
 TEST_F(TUnreadNotifications, AFailedRetrievalShowsItsToast)
 {
   auto view = Make<TViewUserGroupsSystemMessages>();
-  const auto role = MakeRole({QStringLiteral("system_messages")});
-  view->SetAuthRole(role.get());
+  Allow(view.get(), QStringLiteral("system_messages"));
   Tick(view.get());
   Feed(view.get(), {}, TDataState::Failed, TRemoteDataState::Success, QStringLiteral("403"));
   Tick(view.get());
@@ -127,12 +109,9 @@ using TUnreadNotificationsStandin = WidgetStandin;
 
 TEST_F(TUnreadNotificationsStandin, CountsOfTheDemoAdministrator)
 {
-  StartSession();
-  if (IsSkipped() || HasFatalFailure()) return;
-  auto view = Make<TViewUserGroupsSystemMessages>();
-  const auto role = MakeRole({QStringLiteral("system_messages")});
-  view->SetAuthRole(role.get());
-  ASSERT_TRUE(TickUntilTaken(view.get(), view->StatusGroupsRetrieve()));
+  auto view = MakeTaken<TViewUserGroupsSystemMessages>(QStringLiteral("system_messages"),
+                                                       &TViewUserGroupsSystemMessages::StatusGroupsRetrieve);
+  ASSERT_TRUE(view);
   const QStringList rows = GridRows(view->GridData);
   ASSERT_EQ(rows.size(), 4 + 2);
   int unread = 0;

@@ -7,9 +7,10 @@
 #include "controllers/user/birthday/Controller.User.Birthday.h"
 #include "filters/Filter.Users.Birthdays.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
+
+#include <list>
 
 namespace ViewUsersBirthdaysTest {
 
@@ -27,20 +28,16 @@ struct TPerson
 void Feed(TViewUsersBirthdays* AView, const QList<TPerson>& APeople, TDataState AState = TDataState::Success,
           TRemoteDataState ARemote = TRemoteDataState::Success, const QString& AError = QString())
 {
-  const auto& status = AView->StatusBirthdaysRetrieve();
-  status->Entity()->Clear();
+  std::list<TUser> users;  // users do not copy
   for (const TPerson& p : APeople) {
-    TUser user;
+    TUser& user = users.emplace_back();
     user.SetId(p.Id);
     user.SetLastName(p.Last);
     user.SetFirstName(p.First);
     user.SetMiddleName(p.Middle);
     user.SetBirthday(p.Birthday.isValid() ? TDateTime::FromDate(p.Birthday) : TDateTime(0.0));
-    status->Entity()->Add(&user);
   }
-  status->SetRemoteState(ARemote);
-  status->SetRemoteError(AError);
-  status->SetState(AState);
+  FeedList(AView->StatusBirthdaysRetrieve(), users, AState, ARemote, AError);
 }
 
 void SetToday(const QDate& ADate)
@@ -75,8 +72,7 @@ TEST_F(TBirthdays, ShowsThePeopleInTheServicesOrderWithTodaysInBold)
   auto view = Make<TViewUsersBirthdays>();
   EXPECT_EQ(view->LabelHeader->text(), QStringLiteral("Дни рождения"));
   EXPECT_EQ(GridRows(view->GridData), QStringList{QStringLiteral("Сотрудник|Дата")});
-  const auto role = MakeRole({QStringLiteral("users")});
-  view->SetAuthRole(role.get());
+  Allow(view.get(), QStringLiteral("users"));
   Tick(view.get());
   ASSERT_EQ(view->StatusBirthdaysRetrieve()->State(), TDataState::Waiting);
   Feed(view.get(), {{7, QStringLiteral("Борисов"), QStringLiteral("Борис"), QStringLiteral("Б."), QDate(1979, 2, 24)},
@@ -90,7 +86,7 @@ TEST_F(TBirthdays, ShowsThePeopleInTheServicesOrderWithTodaysInBold)
                          QStringLiteral("Без Даты|")}));
   for (int row = 1; row <= 4; ++row)
     for (int col = 0; col < 2; ++col) EXPECT_EQ(IsCellBold(view->GridData, col, row), row == 2) << col << "," << row;
-  EXPECT_EQ(Qt::Alignment(view->GridData->item(1, 1)->textAlignment()) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(CellAlign(view->GridData, 1, 1), Qt::AlignHCenter);
   EXPECT_EQ(CellColor(view->GridData, 0, 0), 0xFF99A6B7U);
   EXPECT_EQ(CellColor(view->GridData, 0, 1), 0xFF334D6EU);
 }
@@ -108,8 +104,7 @@ TEST_F(TBirthdays, AsksForAWeekBackAndThreeWeeksAheadEveryFiveMinutes)
   for (const TCase& c : cases) {
     SetToday(c.Today);
     auto view = Make<TViewUsersBirthdays>();
-    const auto role = MakeRole({QStringLiteral("users")});
-    view->SetAuthRole(role.get());
+    Allow(view.get(), QStringLiteral("users"));
     view->SetClientSystemId(4);
     Tick(view.get());
     ASSERT_EQ(view->StatusBirthdaysRetrieve()->State(), TDataState::Waiting);
@@ -120,12 +115,7 @@ TEST_F(TBirthdays, AsksForAWeekBackAndThreeWeeksAheadEveryFiveMinutes)
     EXPECT_EQ(task->Filter()->ClientSystemId, 4);
     Feed(view.get(), {});
     Tick(view.get());
-    TClock::Advance(5 * 60 * 1000);
-    Tick(view.get());
-    EXPECT_EQ(view->StatusBirthdaysRetrieve()->State(), TDataState::Idle);
-    TClock::Advance(1);
-    Tick(view.get());
-    EXPECT_EQ(view->StatusBirthdaysRetrieve()->State(), TDataState::Waiting);
+    EXPECT_TRUE(RefreshesAfterFiveMinutes(view.get(), view->StatusBirthdaysRetrieve()));
     Feed(view.get(), {});
     Tick(view.get());
   }
@@ -134,13 +124,10 @@ TEST_F(TBirthdays, AsksForAWeekBackAndThreeWeeksAheadEveryFiveMinutes)
 TEST_F(TBirthdays, AClickOnANameOpensThatPersonsCard)
 {
   auto view = Make<TViewUsersBirthdays>();
-  const auto role = MakeRole({QStringLiteral("users")});
-  view->SetAuthRole(role.get());
-  Tick(view.get());
-  Feed(view.get(), {{7, QStringLiteral("Борисов"), QStringLiteral("Борис"), QString(), QDate(1979, 5, 4)},
-                    {3, QStringLiteral("Алексеева"), QStringLiteral("Анна"), QString(), QDate(1992, 5, 12)}});
-  Tick(view.get());
-  view->show();
+  ShowAnswered(view.get(), QStringLiteral("users"), [&] {
+    Feed(view.get(), {{7, QStringLiteral("Борисов"), QStringLiteral("Борис"), QString(), QDate(1979, 5, 4)},
+                      {3, QStringLiteral("Алексеева"), QStringLiteral("Анна"), QString(), QDate(1992, 5, 12)}});
+  });
   struct TClick
   {
     int Col, Row;
@@ -168,49 +155,38 @@ TEST_F(TBirthdays, AClickOnANameOpensThatPersonsCard)
 TEST_F(TBirthdays, FailuresSettingsAndWidgetMode)
 {
   auto view = Make<TViewUsersBirthdays>(QStringLiteral(R"({"Config": {"grid_title_width": 250}})"));
-  EXPECT_EQ(view->GridData->columnWidth(0), 250);
-  EXPECT_EQ(view->GridData->columnWidth(1), 100);
-  const QJsonObject config = QJsonDocument::fromJson(view->GetConfig().toUtf8()).object().value(QStringLiteral("Config")).toObject();
+  EXPECT_EQ(ColumnWidths(view->GridData), (QList<int>{250, 100}));
+  const QJsonObject config = SavedConfig(view.get());
   EXPECT_EQ(config.value(QStringLiteral("grid_title_width")).toInt(), 250);
   EXPECT_EQ(config.value(QStringLiteral("grid_birthday_order")).toInt(), 1);
   auto plain = Make<TViewUsersBirthdays>();
   EXPECT_EQ(plain->GridData->columnWidth(0), 300);
 
-  const auto role = MakeRole({QStringLiteral("users")});
-  view->SetAuthRole(role.get());
-  struct TCase
-  {
-    TRemoteDataState Remote;
-    QString Error;
-    QString Toast;
-  };
-  const TCase cases[] = {
+  Allow(view.get(), QStringLiteral("users"));
+  const TFailCase cases[] = {
       {TRemoteDataState::Success, QStringLiteral("403"),
        QStringLiteral("Не удается загрузить список дней рождений (нет прав доступа).")},
-      {TRemoteDataState::ConnectFailed, QString(), QStringLiteral("Отсутствует соединение с Интернет.")},
+      {TRemoteDataState::ConnectFailed, QString(), ToastNoConnection},
   };
-  for (const TCase& c : cases) {
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), {{7, QStringLiteral("Борисов"), QStringLiteral("Борис"), QString(), QDate(1979, 5, 4)}});
-    Tick(view.get());
+  for (const TFailCase& c : cases) {
+    Retrieve(view.get(), [&] {
+      Feed(view.get(), {{7, QStringLiteral("Борисов"), QStringLiteral("Борис"), QString(), QDate(1979, 5, 4)}});
+    });
     ASSERT_EQ(view->GridData->rowCount(), 2);
-    Main.ErrorPopups.clear();
-    view->SetLastStartDataRetrieve(0.0);
-    Tick(view.get());
-    Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error);
-    Tick(view.get());
-    EXPECT_EQ(Main.ErrorPopups, QStringList{c.Toast});
+    const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
+    EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
     EXPECT_EQ(view->GridData->rowCount(), 1);
   }
 
-  const QLayout* outer = view->PanelArea->parentWidget()->layout();
-  EXPECT_EQ(outer->contentsMargins(), QMargins(0, 0, 0, 0));
-  view->SetIsWidgetMode(false);
-  EXPECT_EQ(outer->contentsMargins(), QMargins(20, 10, 20, 10));
+  EXPECT_TRUE(DropsMarginsInWidgetMode(view.get(), view->PanelArea));
 }
 
-using TBirthdaysStandin = WidgetStandin;
+// Each case starts its own session on its own day.
+class TBirthdaysStandin : public WidgetStandin
+{
+ protected:
+  void SetUp() override {}
+};
 
 TEST_F(TBirthdaysStandin, AroundTheNewYearAndOn28FebruaryOfAYearWithout29)
 {
@@ -233,8 +209,7 @@ TEST_F(TBirthdaysStandin, AroundTheNewYearAndOn28FebruaryOfAYearWithout29)
     if (IsSkipped() || HasFatalFailure()) return;
     TClock::SetFake(QDateTime(c.Today, QTime(9, 30)));
     auto view = Make<TViewUsersBirthdays>();
-    const auto role = MakeRole({QStringLiteral("users")});
-    view->SetAuthRole(role.get());
+    Allow(view.get(), QStringLiteral("users"));
     view->SetClientSystemId(Broker->Auth()->User()->ClientSystemId());
     ASSERT_TRUE(TickUntilTaken(view.get(), view->StatusBirthdaysRetrieve()));
     const QStringList rows = GridRows(view->GridData).mid(1);
