@@ -433,6 +433,7 @@ void TViewBaseWidgets::SetIsConfigurable(bool AValue)
 void TViewBaseWidgets::SetIsConfiguring(bool AValue)
 {
   FIsConfiguring = AValue;
+  if (AValue) EnsureWidgetControls();
   ButtonWidgetsConfig->setText(Translate(AValue ? QStringLiteral("base_widgets_button_config_on") : QStringLiteral("base_widgets_button_config_off")));
   FitControlWidth(ButtonWidgetsConfig, QStringLiteral("WW"));
   const bool isBoardClicks = ButtonWidgetsConfig->isEnabled();
@@ -532,6 +533,7 @@ void TViewBaseWidgets::ApplyScreenOptions()
   MenuItemVSizeNext->setText(Translate(RetrieveMenuVSizeNextKey()));
   ApplyWidgetsLook();
   ForEachWidget("ApplyScreenOptions", [this](TWidget& AWidget) {
+    if (!AWidget.PanelControls) return;
     ApplyButtonOptionsStyle(AWidget.ButtonMenu, AWidget.ImageButtonMenu, false);
     ApplyButtonDeleteImageStyle(AWidget.ButtonDelete, AWidget.ImageButtonDelete, false);
   });
@@ -591,6 +593,7 @@ void TViewBaseWidgets::DisableClicks()
   DisableButton(ButtonWidgetsConfig);
   ForEachWidget("DisableClicks", [this](TWidget& AWidget) {
     AWidget.View->DisableClicks();
+    if (!AWidget.PanelControls) return;
     DisableButton(AWidget.ButtonMenu);
     DisableButton(AWidget.ButtonDelete);
   });
@@ -603,6 +606,7 @@ void TViewBaseWidgets::EnableClicks()
   EnableButton(ButtonWidgetsConfig);
   ForEachWidget("EnableClicks", [this](TWidget& AWidget) {
     AWidget.View->EnableClicks();
+    if (!AWidget.PanelControls) return;
     EnableButton(AWidget.ButtonMenu);
     EnableButton(AWidget.ButtonDelete);
   });
@@ -632,6 +636,7 @@ void TViewBaseWidgets::ScreenTasks(RViewBase& ANewView)
     // A widget is built on one tick and the board laid out on the next, each a short call.
     if (FIsRealignPending) {
       FIsRealignPending = false;
+      EnsureWidgetControls();
       UpdateWidgetButtons();
       WidgetsRealign();
     } else if (BuildNextPendingWidget()) {
@@ -712,6 +717,7 @@ void TViewBaseWidgets::BuildPendingWidgets()
   FIsRealignPending = false;
   while (BuildNextPendingWidget()) {
   }
+  EnsureWidgetControls();
   UpdateWidgetButtons();
   WidgetsRealign();
 }
@@ -857,44 +863,8 @@ void TViewBaseWidgets::WidgetAdd(RViewBase AClass, const QString& ASettings, TWi
     widget.View->EnableResizeEvent();
     widget.View->ResizeView();
     widget.View->AfterSwitchToView();
-    // 4. The button bar in the frame's top right corner.
-    widget.PanelControls = new QFrame(widget.Selection);
-    widget.PanelControls->setObjectName(QStringLiteral("PanelControls"));
-    widget.PanelControls->setCursor(Qt::ArrowCursor);
-    widget.PanelControls->resize(75, 40);
-    widget.PanelControls->move(widget.Selection->width() - FramePadding - 75, FramePadding);
-    widget.PanelControls->setProperty(AnchorRightProperty, FramePadding);
-    widget.ShadowPanelControls = new QGraphicsDropShadowEffect(widget.PanelControls);
-    widget.ShadowPanelControls->setBlurRadius(12);
-    widget.ShadowPanelControls->setOffset(0, 2);
-    widget.ShadowPanelControls->setColor(QColor(0, 0, 0, 60));
-    widget.PanelControls->setGraphicsEffect(widget.ShadowPanelControls);
-    auto* barLayout = new QHBoxLayout(widget.PanelControls);
-    barLayout->setContentsMargins(5, 5, 5, 5);
-    barLayout->setSpacing(5);
-    widget.ButtonMenu = new QPushButton(widget.PanelControls);
-    widget.ButtonMenu->setObjectName(QStringLiteral("ButtonMenu"));
-    TStyleBook::SetTagString(widget.ButtonMenu, key);
-    widget.ButtonMenu->setFixedWidth(30);
-    widget.ImageButtonMenu = new TImage(widget.ButtonMenu);
-    widget.ImageButtonMenu->setObjectName(QStringLiteral("ImageButtonMenu"));
-    QPushButton* menuButton = widget.ButtonMenu;
-    connect(menuButton, &QPushButton::clicked, this, [this, menuButton] { WidgetMenuClick(menuButton); });
-    ApplyButtonOptionsStyle(widget.ButtonMenu, widget.ImageButtonMenu, false);
-    widget.ButtonDelete = new QPushButton(widget.PanelControls);
-    widget.ButtonDelete->setObjectName(QStringLiteral("ButtonDelete"));
-    TStyleBook::SetTagString(widget.ButtonDelete, key);
-    widget.ButtonDelete->setFixedWidth(30);
-    widget.ImageButtonDelete = new TImage(widget.ButtonDelete);
-    widget.ImageButtonDelete->setObjectName(QStringLiteral("ImageButtonDelete"));
-    QPushButton* deleteButton = widget.ButtonDelete;
-    connect(deleteButton, &QPushButton::clicked, this, [this, deleteButton] { WidgetDeleteClick(deleteButton); });
-    ApplyButtonDeleteImageStyle(widget.ButtonDelete, widget.ImageButtonDelete, false);
-    barLayout->addWidget(widget.ButtonMenu);
-    barLayout->addStretch(1);
-    barLayout->addWidget(widget.ButtonDelete);
-    widget.PanelControls->raise();
-    widget.PanelControls->setVisible(FIsConfiguring);
+    // 4. The button bar in the frame's top right corner (on ticks: with the layout pass after).
+    if (!IsBuildOnTicks() || FIsConfiguring) CreateWidgetControls(widget);
     widget.Selection->show();
     // 5. The record.
     FWidgets.append(widget);
@@ -903,6 +873,61 @@ void TViewBaseWidgets::WidgetAdd(RViewBase AClass, const QString& ASettings, TWi
     WidgetFree(widget);
     LogCurrentException(LogPrefix(QStringLiteral("WidgetAdd")));
   }
+}
+
+void TViewBaseWidgets::CreateWidgetControls(TWidget& AWidget)
+{
+  using namespace ViewBaseWidgets;
+  if (AWidget.PanelControls || !AWidget.Selection) return;
+  const QString key = TStyleBook::TagString(AWidget.Selection);
+  AWidget.PanelControls = new QFrame(AWidget.Selection);
+  AWidget.PanelControls->setObjectName(QStringLiteral("PanelControls"));
+  AWidget.PanelControls->setCursor(Qt::ArrowCursor);
+  AWidget.PanelControls->resize(75, 40);
+  AWidget.PanelControls->move(AWidget.Selection->width() - FramePadding - 75, FramePadding);
+  AWidget.PanelControls->setProperty(AnchorRightProperty, FramePadding);
+  AWidget.ShadowPanelControls = new QGraphicsDropShadowEffect(AWidget.PanelControls);
+  AWidget.ShadowPanelControls->setBlurRadius(12);
+  AWidget.ShadowPanelControls->setOffset(0, 2);
+  AWidget.ShadowPanelControls->setColor(QColor(0, 0, 0, 60));
+  AWidget.PanelControls->setGraphicsEffect(AWidget.ShadowPanelControls);
+  auto* barLayout = new QHBoxLayout(AWidget.PanelControls);
+  barLayout->setContentsMargins(5, 5, 5, 5);
+  barLayout->setSpacing(5);
+  AWidget.ButtonMenu = new QPushButton(AWidget.PanelControls);
+  AWidget.ButtonMenu->setObjectName(QStringLiteral("ButtonMenu"));
+  TStyleBook::SetTagString(AWidget.ButtonMenu, key);
+  AWidget.ButtonMenu->setFixedWidth(30);
+  AWidget.ImageButtonMenu = new TImage(AWidget.ButtonMenu);
+  AWidget.ImageButtonMenu->setObjectName(QStringLiteral("ImageButtonMenu"));
+  QPushButton* menuButton = AWidget.ButtonMenu;
+  connect(menuButton, &QPushButton::clicked, this, [this, menuButton] { WidgetMenuClick(menuButton); });
+  ApplyButtonOptionsStyle(AWidget.ButtonMenu, AWidget.ImageButtonMenu, false);
+  AWidget.ButtonDelete = new QPushButton(AWidget.PanelControls);
+  AWidget.ButtonDelete->setObjectName(QStringLiteral("ButtonDelete"));
+  TStyleBook::SetTagString(AWidget.ButtonDelete, key);
+  AWidget.ButtonDelete->setFixedWidth(30);
+  AWidget.ImageButtonDelete = new TImage(AWidget.ButtonDelete);
+  AWidget.ImageButtonDelete->setObjectName(QStringLiteral("ImageButtonDelete"));
+  QPushButton* deleteButton = AWidget.ButtonDelete;
+  connect(deleteButton, &QPushButton::clicked, this, [this, deleteButton] { WidgetDeleteClick(deleteButton); });
+  ApplyButtonDeleteImageStyle(AWidget.ButtonDelete, AWidget.ImageButtonDelete, false);
+  barLayout->addWidget(AWidget.ButtonMenu);
+  barLayout->addStretch(1);
+  barLayout->addWidget(AWidget.ButtonDelete);
+  AWidget.PanelControls->raise();
+  AWidget.PanelControls->setVisible(FIsConfiguring);
+}
+
+void TViewBaseWidgets::EnsureWidgetControls()
+{
+  bool isCreated = false;
+  for (TWidget& widget : FWidgets)
+    if (!widget.PanelControls) {
+      CreateWidgetControls(widget);
+      isCreated = true;
+    }
+  if (isCreated) ApplyWidgetsLook();
 }
 
 void TViewBaseWidgets::WidgetFree(TWidget& AWidget)

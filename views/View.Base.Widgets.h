@@ -262,6 +262,9 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   void PlaceWidget(const TPendingWidget& AWidget);
   // Builds the next queued widget; true when one was built.
   bool BuildNextPendingWidget();
+  // The frame's menu and delete buttons (made on the layout tick after the widget when building on ticks).
+  void CreateWidgetControls(TWidget& AWidget);
+  void EnsureWidgetControls();
   void SetSelectedView(TViewBase* AValue) { FSelectedView = AValue; }
   // The height of the widget AOffset places away (-1 previous, 1 next) for the sender's widget.
   void CopyNeighbourHeight(QObject* ASender, int AOffset, const char* ALogName);
