@@ -728,22 +728,22 @@ QString TViewBaseWidgets::GetConfig()
     // Written by hand so that the keys keep their documented order.
     QStringList items;
     static const char* const justifyTexts[] = {"left", "leftfit", "center", "centerfit"};
+    const auto item = [&items](TWidgetJustify AJustify, int ATop, int ALeft, int AWidth, int AHeight, const QString& AClass,
+                               const QString& AConfig) {
+      items << QStringLiteral("{\"justify\":\"") + QLatin1String(justifyTexts[int(AJustify)]) + QStringLiteral("\",\"top\":") +
+                   QString::number(ATop) + QStringLiteral(",\"left\":") + QString::number(ALeft) + QStringLiteral(",\"width\":") +
+                   QString::number(AWidth) + QStringLiteral(",\"height\":") + QString::number(AHeight) + QStringLiteral(",\"class\":") +
+                   JsonQuote(AClass) + QStringLiteral(",\"config\":") + JsonQuote(AConfig) + u'}';
+    };
     for (const TWidget& widget : FWidgets) {
       const QRect r = widget.Selection->geometry();
       const RViewBase cls = widget.View->ViewClass();
       const QString name = cls ? cls->ClassName() : QString::fromLatin1(widget.View->metaObject()->className());
-      items << QStringLiteral("{\"justify\":\"") + QLatin1String(justifyTexts[int(widget.Justify)]) + QStringLiteral("\",\"top\":") +
-                   QString::number(r.top()) + QStringLiteral(",\"left\":") + QString::number(r.left()) + QStringLiteral(",\"width\":") +
-                   QString::number(r.width()) + QStringLiteral(",\"height\":") + QString::number(r.height()) + QStringLiteral(",\"class\":") +
-                   JsonQuote(name) + QStringLiteral(",\"config\":") + JsonQuote(widget.View->GetConfig()) + u'}';
+      item(widget.Justify, r.top(), r.left(), r.width(), r.height(), name, widget.View->GetConfig());
     }
     // Widgets not built yet are saved as they were read, so a layout still filling is kept whole.
     for (const TPendingWidget& pending : FPendingWidgets)
-      items << QStringLiteral("{\"justify\":\"") + QLatin1String(justifyTexts[int(pending.Justify)]) + QStringLiteral("\",\"top\":") +
-                   QString::number(pending.Top) + QStringLiteral(",\"left\":") + QString::number(pending.Left) + QStringLiteral(",\"width\":") +
-                   QString::number(pending.Width) + QStringLiteral(",\"height\":") + QString::number(pending.Height) +
-                   QStringLiteral(",\"class\":") + JsonQuote(pending.Class->ClassName()) + QStringLiteral(",\"config\":") +
-                   JsonQuote(pending.Settings) + u'}';
+      item(pending.Justify, pending.Top, pending.Left, pending.Width, pending.Height, pending.Class->ClassName(), pending.Settings);
     return QStringLiteral("{\"Config\":{\"Items\":[") + items.join(u',') + QStringLiteral("]}}");
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("GetConfig")));

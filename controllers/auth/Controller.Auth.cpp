@@ -31,11 +31,6 @@ bool ParseObject(const QString& AText, QJsonObject& AObject)
   return !AObject.isEmpty();
 }
 
-bool IsTrue(const QJsonValue& AValue)
-{
-  return IsJsonTrue(AValue);
-}
-
 }  // namespace ControllerAuth
 
 using namespace ControllerAuth;
@@ -126,7 +121,7 @@ void TBrokerTaskAuth::TaskExecute()
           if (!SafeJsonString(success).isEmpty()) {
             remote = TRemoteDataState::Success;
             error.clear();
-            if (IsTrue(success) && object.contains(QStringLiteral("data"))) {
+            if (IsJsonTrue(success) && object.contains(QStringLiteral("data"))) {
               const QJsonValue data = object.value(QStringLiteral("data"));
               TUser user;
               if (isEmail) {
@@ -162,7 +157,7 @@ void TBrokerTaskAuth::TaskExecute()
       remote = TRemoteDataState::Answered;
       QJsonObject object;
       if (ParseObject(answer, object)) {
-        if (IsTrue(object.value(QStringLiteral("success")))) {
+        if (IsJsonTrue(object.value(QStringLiteral("success")))) {
           // Without the current user the session could belong to another login than the one
           // stored: such an answer is no usable answer (remote state stays Answered).
           const QJsonValue data = object.value(QStringLiteral("data"));
