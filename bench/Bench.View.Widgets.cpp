@@ -203,7 +203,7 @@ int main(int argc, char** argv)
     }
   }
   std::printf("widgets: %lld, classes: %s\n", static_cast<long long>(view->GetWidgets().size()), qPrintable(classes.join(u',')));
-  std::printf("reading the layout: %.2f ms; each widget is built by one tick (\"tick\" above)\n", build / 1e6);
+  std::printf("reading the layout: %.2f ms; each widget is made, set up and laid out on three ticks (\"tick building a widget\" above)\n", build / 1e6);
   std::printf("longest user-interface call after building: %.2f ms (%s)\n", longest / 1e6, qPrintable(longestKind));
 
   delete view;

@@ -7,6 +7,7 @@
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
+#include <vector>
 
 namespace ComponentShapes {
 
@@ -56,6 +57,27 @@ class TAlignTopKeeper : public QObject
  private:
   bool FIsScheduled = false;
 };
+
+// Fill pictures scaled to a size, shared by the shapes that show one picture at one size (each
+// sign-in screen made again shows the same background): the last few, used on the interface
+// thread only.
+QImage ScaledFill(const QImage& ASource, const QSize& ASize)
+{
+  struct TEntry
+  {
+    qint64 Key;
+    QSize Size;
+    QImage Image;
+  };
+  static std::vector<TEntry> recent;
+  const qint64 key = ASource.cacheKey();
+  for (const TEntry& entry : recent)
+    if (entry.Key == key && entry.Size == ASize) return entry.Image;
+  QImage image = ASource.size() == ASize ? ASource : ASource.scaled(ASize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (recent.size() >= 4) recent.erase(recent.begin());
+  recent.push_back({key, ASize, image});
+  return image;
+}
 
 } // namespace ComponentShapes
 
@@ -221,10 +243,25 @@ void TRectangle::paintEvent(QPaintEvent*)
     else
       painter.fillPath(path, FFillColor);
   } else if (FFillKind == TFillKind::Bitmap && !FFillBitmap.isNull()) {
-    painter.save();
-    painter.setClipPath(path);
-    painter.drawImage(shape, FFillBitmap);
-    painter.restore();
+    // Scaling a screen-sized picture on every paint costs more than a frame; it is scaled once
+    // per size, and a square-cornered shape draws it without a clip path.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = (shape.size() * ratio).toSize();
+    if (!size.isEmpty()) {
+      if (FFillScaledKey != FFillBitmap.cacheKey() || FFillScaled.size() != size) {
+        FFillScaled = ComponentShapes::ScaledFill(FFillBitmap, size);
+        FFillScaled.setDevicePixelRatio(ratio);
+        FFillScaledKey = FFillBitmap.cacheKey();
+      }
+      if (isPlainRect) {
+        painter.drawImage(shape.topLeft(), FFillScaled);
+      } else {
+        painter.save();
+        painter.setClipPath(path);
+        painter.drawImage(shape.topLeft(), FFillScaled);
+        painter.restore();
+      }
+    }
   }
   if (FIsStroke && FStrokeThickness > 0 && FStrokeColor.alpha() > 0) {
     QPen pen(FStrokeColor, FStrokeThickness);

@@ -79,6 +79,9 @@ class TRectangle : public QWidget
   TFillKind FFillKind = TFillKind::Solid;
   QColor FFillColor = Qt::white;
   QImage FFillBitmap;
+  // The fill picture scaled to the shape, made again only when the picture or the size changes.
+  QImage FFillScaled;
+  qint64 FFillScaledKey = 0;
   bool FIsStroke = true;
   QColor FStrokeColor = Qt::black;
   double FStrokeThickness = 1.0;

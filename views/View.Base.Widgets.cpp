@@ -13,6 +13,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QUuid>
+#include <utility>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -633,13 +634,14 @@ void TViewBaseWidgets::ScreenTasks(RViewBase& ANewView)
   TViewBaseAuthRole::ScreenTasks(ANewView);
   RunPendingDeletes();
   try {
-    // A widget is built on one tick and the board laid out on the next, each a short call.
+    // A widget is made on one tick, set up on the next, and the board laid out on the third:
+    // each a short call.
     if (FIsRealignPending) {
       FIsRealignPending = false;
       EnsureWidgetControls();
       UpdateWidgetButtons();
       WidgetsRealign();
-    } else if (BuildNextPendingWidget()) {
+    } else if (BuildPendingStep() == TBuildStep::Completed) {
       FIsRealignPending = true;
     }
   } catch (...) {
@@ -703,19 +705,39 @@ void TViewBaseWidgets::PlaceWidget(const TPendingWidget& AWidget)
     WidgetAdd(AWidget.Class, AWidget.Settings, AWidget.Justify, AWidget.Top, AWidget.Left, AWidget.Width, AWidget.Height);
 }
 
-bool TViewBaseWidgets::BuildNextPendingWidget()
+TViewBaseWidgets::TBuildStep TViewBaseWidgets::BuildPendingStep()
 {
-  if (FPendingWidgets.isEmpty()) return false;
+  if (FPendingWidgets.isEmpty()) return TBuildStep::None;
+  // The widget keeps its place in the queue until it is complete, so that a layout saved
+  // meanwhile still holds it as it was read.
+  if (!FMadeWidget.Selection) {
+    try {
+      WidgetMake(FPendingWidgets.first(), FMadeWidget);
+      return TBuildStep::Made;
+    } catch (...) {
+      WidgetFree(FMadeWidget);
+      FMadeWidget = TWidget();
+      FPendingWidgets.removeFirst();
+      LogCurrentException(LogPrefix(QStringLiteral("WidgetAdd")));
+      return TBuildStep::Failed;
+    }
+  }
   const TPendingWidget next = FPendingWidgets.takeFirst();
-  WidgetAdd(next.Class, next.Settings, next.Justify, next.Top, next.Left, next.Width, next.Height);
-  return true;
+  TWidget widget = std::exchange(FMadeWidget, TWidget());
+  try {
+    WidgetSetUp(widget, next.Settings);
+  } catch (...) {
+    WidgetFree(widget);
+    LogCurrentException(LogPrefix(QStringLiteral("WidgetAdd")));
+  }
+  return TBuildStep::Completed;
 }
 
 void TViewBaseWidgets::BuildPendingWidgets()
 {
   if (FPendingWidgets.isEmpty() && !FIsRealignPending) return;
   FIsRealignPending = false;
-  while (BuildNextPendingWidget()) {
+  while (BuildPendingStep() != TBuildStep::None) {
   }
   EnsureWidgetControls();
   UpdateWidgetButtons();
@@ -805,74 +827,90 @@ void TViewBaseWidgets::SetConfig(const QString& AValue)
 void TViewBaseWidgets::WidgetAdd(RViewBase AClass, const QString& ASettings, TWidgetJustify AJustify, int ATop, int ALeft, int AWidth,
                                  int AHeight)
 {
-  using namespace ViewBaseWidgets;
   TWidget widget;
   try {
-    if (!AClass || !AClass->Create) throw Exception(QStringLiteral("empty widget class"));
-    // 1. The frame.
-    widget.Selection = new TWidgetSelection(LayoutWidgets);
-    const QString key = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-    TStyleBook::SetTagString(widget.Selection, key);
-    widget.Selection->setObjectName(QStringLiteral("SelectionWidget"));
-    widget.Selection->SetGripSize(6);
-    widget.Selection->SetMinSize(MinFitWidth);
-    widget.Selection->setPalette(LayoutWidgets->palette());
-    widget.Selection->resize(300, 300);
-    // 2. Justification and position.
-    widget.Justify = AJustify;
-    if (ATop < 0 || ALeft < 0) {
-      if (FWidgets.isEmpty()) {
-        widget.Selection->move(0, 0);
-      } else {
-        const QRect last = FWidgets.last().Selection->geometry();
-        widget.Selection->move(last.left() + last.width() + FHorizontalGap, last.top());
-      }
-    } else {
-      widget.Selection->move(ALeft, ATop);
-    }
-    if (AWidth > 0 && AHeight > 0) widget.Selection->resize(AWidth, AHeight);
-    // 3. The widget screen.
-    widget.View = AClass->Create(nullptr, Broker());
-    TViewBase::RememberClass(AClass);
-    widget.View->setParent(widget.Selection);
-    TStyleBook::SetTagString(widget.View, key);
-    widget.View->setCursor(Qt::ArrowCursor);
-    if (AWidth < 1 || AHeight < 1)
-      widget.Selection->resize(FramePadding + widget.View->width() + FramePadding, FramePadding + widget.View->height() + FramePadding);
-    TWidgetSelection* selection = widget.Selection;
-    connect(selection, &TWidgetSelection::changed, this, [this, selection] { WidgetChange(selection); });
-    connect(selection, &TWidgetSelection::mouseDown, this, [this, selection](Qt::MouseButton AButton) { WidgetMouseDown(selection, AButton); });
-    connect(selection, &TWidgetSelection::mouseMoved, this, [this, selection](const QPoint& APos) { WidgetMouseMove(selection, APos); });
-    widget.Selection->SetContent(widget.View);
-    widget.View->SetIsWidgetMode(true);
-    widget.View->SetIsInitialized(true);
-    widget.View->SetBaseFontName(BaseFontName());
-    widget.View->SetBaseFontSize(BaseFontSize());
-    widget.View->SetLocale(Locale());
-    widget.View->SetTheme(Theme());
-    widget.View->SetThemeBitmaps(ThemeBitmaps());
-    widget.View->InitializeView();
-    {
-      const TUpdatesPause pause(widget.View);
-      widget.View->ApplyScreenOptions();
-      widget.View->ApplyDefaultValues();
-      widget.View->SetConfig(ASettings);
-    }
-    InitializeWidget(widget.View);
-    widget.View->BeforeSwitchToView();
-    widget.View->EnableResizeEvent();
-    widget.View->ResizeView();
-    widget.View->AfterSwitchToView();
-    // 4. The button bar in the frame's top right corner (on ticks: with the layout pass after).
-    if (!IsBuildOnTicks() || FIsConfiguring) CreateWidgetControls(widget);
-    widget.Selection->show();
-    // 5. The record.
-    FWidgets.append(widget);
-    ApplyWidgetsLook();
+    WidgetMake({AClass, ASettings, AJustify, ATop, ALeft, AWidth, AHeight}, widget);
+    WidgetSetUp(widget, ASettings);
   } catch (...) {
     WidgetFree(widget);
     LogCurrentException(LogPrefix(QStringLiteral("WidgetAdd")));
   }
+}
+
+void TViewBaseWidgets::WidgetMake(const TPendingWidget& AWidget, TWidget& AResult)
+{
+  using namespace ViewBaseWidgets;
+  TWidget& widget = AResult;
+  if (!AWidget.Class || !AWidget.Class->Create) throw Exception(QStringLiteral("empty widget class"));
+  // 1. The frame.
+  widget.Selection = new TWidgetSelection(LayoutWidgets);
+  const QString key = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+  TStyleBook::SetTagString(widget.Selection, key);
+  widget.Selection->setObjectName(QStringLiteral("SelectionWidget"));
+  widget.Selection->SetGripSize(6);
+  widget.Selection->SetMinSize(MinFitWidth);
+  widget.Selection->setPalette(LayoutWidgets->palette());
+  widget.Selection->resize(300, 300);
+  // 2. Justification and position.
+  widget.Justify = AWidget.Justify;
+  if (AWidget.Top < 0 || AWidget.Left < 0) {
+    if (FWidgets.isEmpty()) {
+      widget.Selection->move(0, 0);
+    } else {
+      const QRect last = FWidgets.last().Selection->geometry();
+      widget.Selection->move(last.left() + last.width() + FHorizontalGap, last.top());
+    }
+  } else {
+    widget.Selection->move(AWidget.Left, AWidget.Top);
+  }
+  if (AWidget.Width > 0 && AWidget.Height > 0) widget.Selection->resize(AWidget.Width, AWidget.Height);
+  // 3. The widget screen.
+  widget.View = AWidget.Class->Create(nullptr, Broker());
+  TViewBase::RememberClass(AWidget.Class);
+  widget.View->setParent(widget.Selection);
+  TStyleBook::SetTagString(widget.View, key);
+  widget.View->setCursor(Qt::ArrowCursor);
+  if (AWidget.Width < 1 || AWidget.Height < 1)
+    widget.Selection->resize(FramePadding + widget.View->width() + FramePadding, FramePadding + widget.View->height() + FramePadding);
+  TWidgetSelection* selection = widget.Selection;
+  connect(selection, &TWidgetSelection::changed, this, [this, selection] { WidgetChange(selection); });
+  connect(selection, &TWidgetSelection::mouseDown, this, [this, selection](Qt::MouseButton AButton) { WidgetMouseDown(selection, AButton); });
+  connect(selection, &TWidgetSelection::mouseMoved, this, [this, selection](const QPoint& APos) { WidgetMouseMove(selection, APos); });
+  widget.Selection->SetContent(widget.View);
+  widget.View->SetIsWidgetMode(true);
+  widget.View->SetIsInitialized(true);
+  widget.View->SetBaseFontName(BaseFontName());
+  widget.View->SetBaseFontSize(BaseFontSize());
+  widget.View->SetLocale(Locale());
+  widget.View->SetTheme(Theme());
+  widget.View->SetThemeBitmaps(ThemeBitmaps());
+  widget.View->InitializeView();
+}
+
+void TViewBaseWidgets::WidgetSetUp(TWidget& AWidget, const QString& ASettings)
+{
+  using namespace ViewBaseWidgets;
+  TWidget& widget = AWidget;
+  {
+    const TUpdatesPause pause(widget.View);
+    widget.View->ApplyScreenOptions();
+    widget.View->ApplyDefaultValues();
+    widget.View->SetConfig(ASettings);
+  }
+  InitializeWidget(widget.View);
+  widget.View->BeforeSwitchToView();
+  widget.View->EnableResizeEvent();
+  widget.View->ResizeView();
+  widget.View->AfterSwitchToView();
+  // 4. The button bar in the frame's top right corner; on ticks the buttons come, and the frame
+  // is shown, with the layout pass on the next tick.
+  if (!IsBuildOnTicks() || FIsConfiguring) {
+    CreateWidgetControls(widget);
+    widget.Selection->show();
+  }
+  // 5. The record.
+  FWidgets.append(widget);
+  ApplyWidgetsLook();
 }
 
 void TViewBaseWidgets::CreateWidgetControls(TWidget& AWidget)
@@ -922,11 +960,13 @@ void TViewBaseWidgets::CreateWidgetControls(TWidget& AWidget)
 void TViewBaseWidgets::EnsureWidgetControls()
 {
   bool isCreated = false;
-  for (TWidget& widget : FWidgets)
+  for (TWidget& widget : FWidgets) {
     if (!widget.PanelControls) {
       CreateWidgetControls(widget);
       isCreated = true;
     }
+    if (widget.Selection->isHidden()) widget.Selection->show();
+  }
   if (isCreated) ApplyWidgetsLook();
 }
 
@@ -967,6 +1007,8 @@ void TViewBaseWidgets::WidgetsClear()
 {
   SetSelectedView(nullptr);
   FPendingWidgets.clear();
+  WidgetFree(FMadeWidget);
+  FMadeWidget = TWidget();
   FPendingDeletes.clear();
   const ViewBaseWidgets::TUpdatesPause pause(VertScrollBoxWidgets);
   for (int i = int(FWidgets.size()) - 1; i >= 0; --i) WidgetDelete(i);

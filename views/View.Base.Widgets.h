@@ -260,10 +260,22 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   };
   // Builds the widget now, or queues it for a later tick when building on ticks.
   void PlaceWidget(const TPendingWidget& AWidget);
-  // Builds the next queued widget; true when one was built.
-  bool BuildNextPendingWidget();
+  // The two halves of WidgetAdd: the frame and the widget screen made and initialized; then the
+  // screen's look, defaults and settings, and the widget entered on the board.
+  void WidgetMake(const TPendingWidget& AWidget, TWidget& AResult);
+  void WidgetSetUp(TWidget& AWidget, const QString& ASettings);
+  enum class TBuildStep
+  {
+    None,      // nothing queued
+    Made,      // the next widget was made
+    Completed, // the made widget was set up and is on the board
+    Failed     // the next widget could not be made and was dropped
+  };
+  // One step of building the queue: makes the next widget, or completes the one made.
+  TBuildStep BuildPendingStep();
   // The frame's menu and delete buttons (made on the layout tick after the widget when building on ticks).
   void CreateWidgetControls(TWidget& AWidget);
+  // Every built widget with its buttons, and shown.
   void EnsureWidgetControls();
   void SetSelectedView(TViewBase* AValue) { FSelectedView = AValue; }
   // The height of the widget AOffset places away (-1 previous, 1 next) for the sender's widget.
@@ -282,6 +294,8 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   QPointer<TViewBase> FSelectedView;
   QList<TPendingDelete> FPendingDeletes;
   QList<TPendingWidget> FPendingWidgets;
+  // The first queued widget, made but not set up yet (nothing while Selection is empty).
+  TWidget FMadeWidget;
   bool FIsRealignPending = false;
   QVBoxLayout* FContainerLayout = nullptr;
   QHBoxLayout* FButtonsLayout = nullptr;

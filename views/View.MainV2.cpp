@@ -77,19 +77,21 @@ const THeaderLook DarkHeader{"#383B4A", "#2C2F3B", "#E6EAF0", "#9AA5B8", "#444A5
 // The placeholder photo: the user's initials on a soft round background.
 QImage PlaceholderPhoto(const QString& AInitials, const THeaderLook& ALook)
 {
-  QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+  // Twice the shown size, sharp on a high-density screen.
+  constexpr int side = 2 * PhotoSize;
+  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(QLatin1String(ALook.Avatar)));
-  painter.drawEllipse(QRectF(2, 2, 196, 196));
+  painter.drawEllipse(QRectF(1, 1, side - 2, side - 2));
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(76);
+  font.setPixelSize(side * 38 / 100);
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(QColor(QLatin1String(ALook.AvatarText)));
-  painter.drawText(QRectF(0, 0, 200, 200), Qt::AlignCenter, AInitials.isEmpty() ? QStringLiteral("?") : AInitials);
+  painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, AInitials.isEmpty() ? QStringLiteral("?") : AInitials);
   return image;
 }
 
@@ -472,15 +474,25 @@ void TViewMainV2::ApplyHeaderLook()
   QFont name = TStyleBook::MakeFont(BaseFontName(), BaseFontSize() + 5, true);
   LabelUser->setFont(name);
   LabelViewHint1->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize() + 8, true));
+  ApplyPlaceholderPhoto();
+}
+
+void TViewMainV2::ApplyPlaceholderPhoto()
+{
+  using namespace ViewMainV2;
   // The placeholder follows the theme and the user's initials.
+  const bool isDark = TStyleBook::IsDark(Theme());
   QString initials;
   if (TBroker* broker = Broker()) {
     TAuth* auth = broker->Auth();
     TDataLock lock(auth);
     if (lock && auth->User()) initials = Initials(auth->User()->LastName(), auth->User()->FirstName());
   }
+  const QString key = initials + (isDark ? u'd' : u'l');
+  if (key == FPlaceholderKey) return;
+  FPlaceholderKey = key;
   ImagePhotoEmpty->SetIsStretch(true);
-  ImagePhotoEmpty->SetBitmap(PlaceholderPhoto(initials, look));
+  ImagePhotoEmpty->SetBitmap(PlaceholderPhoto(initials, isDark ? DarkHeader : LightHeader));
 }
 
 void TViewMainV2::BeforeSwitchToView()
@@ -683,6 +695,7 @@ void TViewMainV2::ApplyUserToComponents()
     }
   }
   FPhotoUrl = url;
+  ApplyPlaceholderPhoto();
   LoadCircleFromUrl(url, CirclePhoto, ImagePhotoEmpty, true);
   LabelUser->setText(title);
   LabelEmail->setText(mail);

@@ -128,9 +128,12 @@ class TViewMainV2 : public TViewBaseWidgets
   // Asks for the screen of that registered class name; nothing when it is not registered.
   void NavigateTo(const char* AClassName, RViewBase& ANewView);
   void ApplyHeaderLook();
+  // The initials placeholder, drawn again only when the user or the theme changed.
+  void ApplyPlaceholderPhoto();
   void UpdateHeaderHeight();
 
   TBrokerTaskStatusPtr<TProjectsInfo> FStatusProjectsInfoRetrieve;
   TFilterProjectsByUser FFilterProjectsByUser = TFilterProjectsByUser::None;
   QString FPhotoUrl;
+  QString FPlaceholderKey;
 };

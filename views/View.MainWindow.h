@@ -32,6 +32,9 @@ class IFormMain
   virtual void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType) = 0;
   // The signed-in user's photo changed; the window may refresh its picture of the user.
   virtual void CurrentPhotoChanged() {}
+  // A screen that expects to lead to AClassName soon (a sign-in waiting for the service) asks the
+  // window to make that screen ahead, in the idle moments of the wait; the switch then only shows it.
+  virtual void PrepareView(const QString& AClassName) { (void)AClassName; }
 };
 
 // The first main window in the chain of AObject's parents, or nullptr.

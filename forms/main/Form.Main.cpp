@@ -520,6 +520,12 @@ void TFormMain::FormShow()
     } catch (...) {
       LogCurrentException(QStringLiteral("[TFormMain.FormShow] exception: "));
     }
+    // Then, in a moment of its own, the menu and the bar take their styles, which they would
+    // otherwise take in the tick that first shows them.
+    QTimer::singleShot(0, this, [this] {
+      if (FMenu) FMenu->ensurePolished();
+      if (RectangleControlBar) RectangleControlBar->ensurePolished();
+    });
   });
 }
 
@@ -728,6 +734,8 @@ void TFormMain::TimerAppTimer()
         if (next != current) {
           FIsSwitchFromMenu = false;
           SetCurrentRView(next);
+        } else if (FPrepareClass) {
+          PrepareViewStep();
         }
       }
     }
@@ -799,6 +807,39 @@ void TFormMain::TimerAppTimer()
     }
   } catch (...) {
     LogCurrentException(QStringLiteral("[TFormMain.TimerAppTimer] exception: "));
+  }
+}
+
+void TFormMain::PrepareView(const QString& AClassName)
+{
+  const RViewBase cls = ViewClassByName(AClassName);
+  if (!cls || !FBookmarks || !FBookmarks->Active() || FBookmarks->Active()->FindView(cls)) return;
+  FPrepareClass = cls;
+  FPrepareIndex = FBookmarks->ActiveIndex();
+  FIsPrepareCreated = false;
+}
+
+void TFormMain::PrepareViewStep()
+{
+  const RViewBase cls = FPrepareClass;
+  TBookmark* tab = FBookmarks ? FBookmarks->Active() : nullptr;
+  // Another tab, or the screen already on display: nothing is made ahead any more.
+  if (!tab || FBookmarks->ActiveIndex() != FPrepareIndex || FBookmarks->CurrentRView() == cls) {
+    FPrepareClass = nullptr;
+    return;
+  }
+  try {
+    if (!FIsPrepareCreated) {
+      FIsPrepareCreated = true;
+      tab->GetView(cls);
+      return;
+    }
+    FPrepareClass = nullptr;
+    // Styling the hidden screen's controls now spares the switch the longest part of a first show.
+    if (TViewBase* view = tab->FindView(cls)) view->ensurePolished();
+  } catch (...) {
+    FPrepareClass = nullptr;
+    LogCurrentException(QStringLiteral("[TFormMain.PrepareViewStep] exception: "));
   }
 }
 
@@ -1455,6 +1496,7 @@ void TFormMain::ButtonLogoutClick()
       FBookmarks->SetCurrentRView(nullptr);
     }
     SignOutSession();
+    FPrepareClass = nullptr;
     // Every tab holds the previous user's data: all go, with their cards.
     if (FBookmarks) {
       FBookmarks->Clear();

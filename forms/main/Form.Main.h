@@ -76,6 +76,7 @@ class TFormMain : public QMainWindow, public IFormMain
   void ShowShadow() override;
   void HideShadow(bool AIsAppToTop) override;
   void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType) override;
+  void PrepareView(const QString& AClassName) override;
 
   // ---- screens and switching
   RViewBase GetCurrentRView() const;
@@ -100,6 +101,8 @@ class TFormMain : public QMainWindow, public IFormMain
 
   // ---- timer, status bar, update
   void TimerAppTimer();
+  // One step of the screen asked for by PrepareView: made on one tick, styled on the next.
+  void PrepareViewStep();
   void LayoutStatusBar();
   void ButtonAppUpdateClick();
   void LabelAppVersionClick();
@@ -220,6 +223,10 @@ class TFormMain : public QMainWindow, public IFormMain
   qint64 FPopupStarted = -1;
   QString FAppliedLook;
   bool FIsBarPicturesDirty = true;
+  // The screen being made ahead in the active tab, one step per idle tick (see PrepareView).
+  RViewBase FPrepareClass = nullptr;
+  int FPrepareIndex = -1;
+  bool FIsPrepareCreated = false;
   quint64 FReportSubscription = 0;
 
  public:

@@ -218,6 +218,53 @@ TEST_F(FormMainTest, SwitchingRules)
   EXPECT_FALSE(Form->RectangleButtonBack->isHidden());
 }
 
+TEST_F(FormMainTest, AScreenMadeAheadIsBuiltThenStyledOnIdleTicksAndShownByTheSwitch)
+{
+  Make();
+  RegisterTestScreens();
+  Form->show();
+  Form->SetCurrentRView(ViewClass<TFormMainTestScreenA>());
+  auto* a = View<TFormMainTestScreenA>();
+  TFormMain::TBookmark* tab = Form->Bookmarks()->Active();
+  const RViewBase b = ViewClass<TFormMainTestScreenB>();
+  Form->PrepareView(QStringLiteral("TFormMainTestScreenB"));
+  EXPECT_EQ(tab->FindView(b), nullptr);
+  // First tick: made and hidden, the current screen still ticked and shown.
+  const int ticks = a->Ticks;
+  Form->TimerAppTimer();
+  QPointer<TViewBase> made = tab->FindView(b);
+  ASSERT_FALSE(made.isNull());
+  EXPECT_TRUE(made->isHidden());
+  EXPECT_FALSE(made->testAttribute(Qt::WA_WState_Polished));
+  EXPECT_EQ(Form->GetCurrentRView(), ViewClass<TFormMainTestScreenA>());
+  EXPECT_EQ(a->Ticks, ticks + 1);
+  // Second tick: styled, still hidden; nothing more after that.
+  Form->TimerAppTimer();
+  EXPECT_TRUE(made->testAttribute(Qt::WA_WState_Polished));
+  EXPECT_TRUE(made->isHidden());
+  Form->TimerAppTimer();
+  // The switch shows that very screen, reset as any arrival.
+  const int resets = static_cast<TFormMainTestScreenB*>(made.data())->Resets;
+  Form->SetCurrentRView(b);
+  EXPECT_EQ(Form->GetView(b), made.data());
+  EXPECT_TRUE(made->isVisible());
+  EXPECT_EQ(static_cast<TFormMainTestScreenB*>(made.data())->Resets, resets + 1);
+
+  // A screen already made, an unknown name, or a sign-out in between: nothing is made.
+  Form->PrepareView(QStringLiteral("TFormMainTestScreenB"));
+  Form->PrepareView(QStringLiteral("TViewNoSuchScreen"));
+  Form->SetCurrentRView(ViewClass<TFormMainTestScreenA>());
+  Form->TimerAppTimer();
+  Form->TimerAppTimer();
+  EXPECT_EQ(Form->Bookmarks()->Active()->FindView(b), made.data());
+  Form->SetCurrentRView(ViewClass<TFormMainTestScreenA>());
+  Form->PrepareView(QStringLiteral("TFormMainTestScreenBroken"));
+  Form->ButtonLogoutClick();
+  Form->TimerAppTimer();
+  Form->TimerAppTimer();
+  EXPECT_EQ(Form->Bookmarks()->Active()->FindView(ViewClass<TFormMainTestScreenBroken>()), nullptr);
+}
+
 TEST_F(FormMainTest, BookmarkedScreenOpensTheNextOneInANewTab)
 {
   Make();

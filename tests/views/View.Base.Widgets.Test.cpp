@@ -15,6 +15,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtCore/QPointer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <vector>
@@ -415,7 +416,7 @@ TEST_F(ViewBaseWidgets, TheSavedLayoutRoundTripsWithEachWidgetsOwnSettings)
   EXPECT_EQ(restored->GetWidgets().size(), 3);
 }
 
-TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltOneWidgetPerTickAndSavedWhole)
+TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltAWidgetInThreeTicksAndSavedWhole)
 {
   Add(ViewClass<TBoardTestWidget>(), J::Left, -1, -1, -1, -1, QStringLiteral("{\"value\":7}"));
   Add(ViewClass<TBoardTestWideWidget>(), J::CenterFit, -1, -1);
@@ -429,6 +430,12 @@ TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltOneWidgetPerTickAndSavedWhole)
   EXPECT_TRUE(restored->GetWidgets().isEmpty());
   EXPECT_EQ(restored->PendingWidgetCount(), 3);
   RViewBase next = nullptr;
+  // The first tick makes the widget; a layout saved then still holds it as it was read.
+  restored->ScreenTasks(next);
+  EXPECT_TRUE(restored->GetWidgets().isEmpty());
+  EXPECT_EQ(restored->PendingWidgetCount(), 3);
+  EXPECT_EQ(restored->GetConfig(), text);
+  // The second sets it up with its own settings.
   restored->ScreenTasks(next);
   EXPECT_EQ(restored->GetWidgets().size(), 1);
   EXPECT_EQ(static_cast<TBoardTestWidget*>(restored->GetWidgets()[0].View)->Value, 7);
@@ -443,15 +450,26 @@ TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltOneWidgetPerTickAndSavedWhole)
   auto fresh = MakeBoard();
   fresh->SetConfig(QString());
   EXPECT_EQ(fresh->PendingWidgetCount(), 4);
-  // Each widget takes two ticks: one builds it, the next lays the board out.
-  for (int i = 0; i < 7; ++i) fresh->ScreenTasks(next);
+  // Each widget takes three ticks: made, set up, then the board laid out and the frame shown.
+  for (int i = 0; i < 11; ++i) fresh->ScreenTasks(next);
   EXPECT_EQ(fresh->GetWidgets().size(), 4);
   EXPECT_EQ(fresh->PendingWidgetCount(), 0);
+  EXPECT_TRUE(fresh->GetWidgets().last().Selection->isHidden());
   fresh->ScreenTasks(next);
-  TViewBaseWidgets::SetIsBuildOnTicks(false);
+  EXPECT_FALSE(fresh->GetWidgets().last().Selection->isHidden());
   EXPECT_EQ(fresh->GetWidgets().size(), 4);
-  EXPECT_EQ(fresh->PendingWidgetCount(), 0);
   EXPECT_EQ(next, nullptr);
+  // A board cleared while a widget is half made frees that one too.
+  fresh->WidgetsClear();
+  fresh->SetConfig(QString());
+  fresh->ScreenTasks(next);
+  QPointer<QWidget> made = fresh->findChild<QWidget*>(QStringLiteral("SelectionWidget"));
+  ASSERT_FALSE(made.isNull());
+  EXPECT_TRUE(fresh->GetWidgets().isEmpty());
+  fresh->WidgetsClear();
+  EXPECT_TRUE(made.isNull());
+  EXPECT_EQ(fresh->PendingWidgetCount(), 0);
+  TViewBaseWidgets::SetIsBuildOnTicks(false);
 }
 
 TEST_F(ViewBaseWidgets, MissingOrDamagedLayoutsGiveTheFirstRunSetOthersAreRestoredAsSaved)

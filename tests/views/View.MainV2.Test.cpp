@@ -257,6 +257,36 @@ TEST_F(MainV2Alone, RightsShapeTheHeaderAndTheCatalogue)
   EXPECT_EQ(Names(View->GetDefaultWidgets()), RegisteredNames(DefaultNames));
 }
 
+TEST_F(MainV2Alone, ThePlaceholderFollowsAUserWhoSignedInAfterTheScreenWasMade)
+{
+  // The window may make the home screen while the sign-in is still out: no user yet.
+  auto* broker = new TBroker();
+  MakeView(broker);
+  const QImage anonymous = View->ImagePhotoEmpty->Bitmap();
+  ASSERT_FALSE(anonymous.isNull());
+  TUser user;
+  user.SetId(7);
+  user.SetLastName(QStringLiteral("Петров"));
+  user.SetFirstName(QStringLiteral("Иван"));
+  TAuth auth;
+  auth.SetUser(&user);
+  broker->SetAuth(&auth);
+  // Arriving on the screen draws the initials; arriving again with nothing changed draws nothing.
+  View->ApplyDefaultValues();
+  const QImage initials = View->ImagePhotoEmpty->Bitmap();
+  EXPECT_NE(initials, anonymous);
+  View->ApplyDefaultValues();
+  EXPECT_EQ(View->ImagePhotoEmpty->Bitmap().cacheKey(), initials.cacheKey());
+  // Another theme, another placeholder.
+  View->SetTheme(QStringLiteral("dark"));
+  View->ApplyScreenOptions();
+  EXPECT_NE(View->ImagePhotoEmpty->Bitmap(), initials);
+  View.reset();
+  broker->ChildTerminate();
+  broker->Terminate();
+  EXPECT_TRUE(WaitUntil([] { return TBroker::LiveCount() == 0 && TBrokerWorkerThread::LiveCount() == 0; }, 10000));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Against the stand-in.
 

@@ -13,6 +13,7 @@
 #include "models/Model.Auth.h"
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
+#include "views/View.MainWindow.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -32,6 +33,9 @@
 #include <cmath>
 
 namespace ViewAuth {
+// Where a successful sign-in leads.
+constexpr const char* HomeViewName = "TViewMainV2";
+
 const bool Registered = [] {
   try {
     TViewFactory::ViewRegister(ViewClass<TViewAuth>());
@@ -550,6 +554,8 @@ void TViewAuth::ButtonAuthClick(QObject* ASender)
     broker->StartAuth(FAttemptLogin, Password());
     SetWaitState(ASender ? 1 : 2);
     ApplyWaitState();
+    // The home screen is made while the service checks the password, so opening it is short.
+    if (IFormMain* main = FindFormMain(this)) main->PrepareView(QLatin1String(ViewAuth::HomeViewName));
   } catch (...) {
     LogCurrentException(LogPrefix("ButtonAuthClick"));
   }
@@ -760,7 +766,7 @@ void TViewAuth::WaitUserRoleRetrieve(RViewBase& ANewView)
       if (lock) member->SetState(TDataState::Idle);
     }
     RoleChanged(&role);
-    if (RViewBase home = TViewFactory::GetClass(QStringLiteral("TViewMainV2")))
+    if (RViewBase home = TViewFactory::GetClass(QLatin1String(ViewAuth::HomeViewName)))
       ANewView = home;
     else
       TLogger::Send(QStringLiteral("[TViewAuth.WaitUserRoleRetrieve] no home screen in the program"), TLogLevel::Info);

@@ -29,7 +29,9 @@ class TViewAuthTestMain : public TTestFormMain
 {
  public:
   int Roles = 0;
+  QStringList Prepared;
   void ApplyRole(const TRole*) override { ++Roles; }
+  void PrepareView(const QString& AClassName) override { Prepared << AClassName; }
 };
 
 namespace ViewAuthTest {
@@ -171,6 +173,7 @@ TEST_F(ViewAuth, ChecksShowOneMessageMarkTheFieldsAndSendNothing)
     EXPECT_EQ(Broker->TaskCount(), 0);
     EXPECT_NE(Broker->Auth()->State(), TDataState::Waiting);
   }
+  EXPECT_TRUE(Main->Prepared.isEmpty());
   // The links show the update message too and lead nowhere.
   Broker->SetIsAppExpired(true);
   Main->Popups.clear();
@@ -196,6 +199,8 @@ TEST_F(ViewAuth, EnterSignsInWithTheTrimmedLoginAndThePasswordAsTyped)
   EXPECT_EQ(View->Login(), QStringLiteral("admin@demo.local"));
   EXPECT_EQ(View->Password(), QStringLiteral(" pw "));
   EXPECT_FALSE(View->ButtonAuth->isEnabled());
+  // The home screen is made while the service answers.
+  EXPECT_EQ(Main->Prepared, QStringList{QStringLiteral("TViewMainV2")});
 }
 
 // ---- account cards
