@@ -41,11 +41,6 @@ constexpr int GridContainerBottomMargin = 10;
 constexpr quint32 LightGrey = 0xFFD3D3D3;
 constexpr quint32 DarkGrey = 0xFFA9A9A9;
 
-QColor Argb(quint32 AValue)
-{
-  return QColor::fromRgba(AValue);
-}
-
 // A 32 x 32 magnifier for the filter edit, in the theme's text colour.
 QImage SearchPicture(const QColor& AColor)
 {
@@ -161,7 +156,7 @@ void TViewBaseFind::BuildForm()
   RectangleGridContainer = new TRectangle(container);
   RectangleGridContainer->setObjectName(QStringLiteral("RectangleGridContainer"));
   RectangleGridContainer->SetFillKind(TRectangle::TFillKind::None);
-  RectangleGridContainer->SetStrokeColor(Argb(LightGrey));
+  RectangleGridContainer->SetStrokeColor(QColor::fromRgba(LightGrey));
   RectangleGridContainer->SetSides({});
   auto* gridBox = new QVBoxLayout();
   gridBox->setContentsMargins(SideMargin, 0, SideMargin, GridContainerBottomMargin);
@@ -173,7 +168,7 @@ void TViewBaseFind::BuildForm()
   RectangleScrollBoxContainer = new TRectangle(RectangleGridContainer);
   RectangleScrollBoxContainer->setObjectName(QStringLiteral("RectangleScrollBoxContainer"));
   RectangleScrollBoxContainer->SetFillKind(TRectangle::TFillKind::None);
-  RectangleScrollBoxContainer->SetStrokeColor(Argb(LightGrey));
+  RectangleScrollBoxContainer->SetStrokeColor(QColor::fromRgba(LightGrey));
   grid->addWidget(RectangleScrollBoxContainer, 1);
   auto* scrollBox = new QVBoxLayout(RectangleScrollBoxContainer);
   scrollBox->setContentsMargins(1, 1, 1, 1);
@@ -247,7 +242,7 @@ void TViewBaseFind::BuildForm()
   RectangleCurrentPage->setObjectName(QStringLiteral("RectangleCurrentPage"));
   RectangleCurrentPage->setFixedSize(90, 30);
   RectangleCurrentPage->SetFillKind(TRectangle::TFillKind::None);
-  RectangleCurrentPage->SetStrokeColor(Argb(DarkGrey));
+  RectangleCurrentPage->SetStrokeColor(QColor::fromRgba(DarkGrey));
   pages->addSpacing(10);
   pages->addWidget(RectangleCurrentPage);
   auto* current = new QHBoxLayout(RectangleCurrentPage);
@@ -859,9 +854,8 @@ void TViewBaseFind::ApplyScreenOptions()
 {
   TViewBase::ApplyScreenOptions();
   try {
-    using ViewBaseFind::Argb;
-    Container()->SetFillColor(Argb(ThemeColor(QStringLiteral("area"))));
-    const QColor font = Argb(ThemeColor(QStringLiteral("grid_cell_font")));
+    Container()->SetFillColor(QColor::fromRgba(ThemeColor(QStringLiteral("area"))));
+    const QColor font = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_font")));
     const QString color = QStringLiteral("color: %1; background: transparent;").arg(font.name());
     for (QLabel* label : {LabelTitle, LabelCurrentPage, LabelDescription}) label->setStyleSheet(color);
     ImageGridHeaderFilter->SetBitmap(ViewBaseFind::SearchPicture(font));

@@ -44,11 +44,6 @@ constexpr int CardHeight = 30;
 constexpr int CardCloseSize = 16;
 constexpr int CardLabelMargin = 5;
 
-QColor Argb(quint32 AValue)
-{
-  return QColor::fromRgba(AValue);
-}
-
 // A row of the container's column: the control with its own margins around it. A hidden control
 // takes no room, margins included.
 void AddRow(QVBoxLayout* AColumn, QWidget* AControl, const QMargins& AMargins, int AStretch = 0)
@@ -370,22 +365,16 @@ void TViewBaseFindV2::ApplyDefaultValues()
 
 void TViewBaseFindV2::ApplyScreenOptions()
 {
-  using ViewBaseFindV2::Argb;
   TViewBase::ApplyScreenOptions();
   try {
-    Container()->SetFillColor(Argb(ThemeColor(QStringLiteral("area"))));
+    Container()->SetFillColor(QColor::fromRgba(ThemeColor(QStringLiteral("area"))));
     const bool isDark = TStyleBook::IsDark(Theme());
     GridItems->BeginUpdate();
     TGridColors colors = GridItems->Colors();
-    colors.Background = Argb(ThemeColor(QStringLiteral("grid_background")));
-    colors.Border = Argb(ThemeColor(QStringLiteral("grid_cell_border")));
-    colors.Font = Argb(ThemeColor(QStringLiteral("grid_cell_font")));
+    ApplyThemeGridColors(colors);
+    // A chosen row keeps its text colour here; the rows alternate.
     colors.SelectedFont = colors.Font;
-    colors.SelectedFill = isDark ? QColor(0x2D, 0x5B, 0x78) : QColor(0xE3, 0xF1, 0xFA);
-    colors.HoverFill = isDark ? QColor(0x4A, 0x51, 0x62) : QColor(0xF5, 0xF9, 0xFC);
     colors.EvenRowFill = isDark ? QColor(0x3A, 0x40, 0x4E) : QColor(0xF8, 0xFA, 0xFC);
-    colors.ControlBorder = isDark ? QColor(0x90, 0xA0, 0xB7) : QColor(0xAE, 0xBD, 0xC2);
-    colors.IconColor = isDark ? QStringLiteral("white") : QStringLiteral("black");
     GridItems->SetColors(colors);
     GridItems->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize()));
     GridItems->setStyleSheet(QStringLiteral("TGridView { background: %1; border: none; }").arg(colors.Background.name()));
@@ -416,11 +405,10 @@ void TViewBaseFindV2::ApplyScreenOptions()
 
 void TViewBaseFindV2::ApplyCardColors()
 {
-  using ViewBaseFindV2::Argb;
   const bool isDark = TStyleBook::IsDark(Theme());
   const QColor fill = isDark ? QColor(0x41, 0x48, 0x58) : QColor(0xED, 0xF6, 0xF9);
   const QColor border = isDark ? QColor(0x5A, 0x62, 0x75) : QColor(0xCF, 0xE9, 0xF7);
-  const QColor font = Argb(ThemeColor(QStringLiteral("grid_cell_font")));
+  const QColor font = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_font")));
   // The box and its viewport show the screen's area behind the cards.
   VertScrollBoxSelected->setStyleSheet(
       QStringLiteral("QScrollArea { background: transparent; border: none; }"

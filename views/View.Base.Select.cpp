@@ -41,11 +41,6 @@ constexpr int MarkColumnWidth = 30;
 constexpr int OrderColumnWidth = 26;
 constexpr int ScrollBarRoom = 20;
 
-QColor Argb(quint32 AValue)
-{
-  return QColor::fromRgba(AValue);
-}
-
 // Lays two buttons out at the right edge of their row, AFirst to the left of ASecond.
 void PlaceRightAligned(QWidget* ALayout, QWidget* AFirst, QWidget* ASecond)
 {
@@ -237,19 +232,11 @@ void TViewBaseSelect::ApplyScreenOptions()
 {
   TViewBase::ApplyScreenOptions();
   try {
-    using ViewBaseSelect::Argb;
-    Container()->SetFillColor(Argb(ThemeColor(QStringLiteral("dialog_backgound"))));
-    const bool isDark = TStyleBook::IsDark(Theme());
+    Container()->SetFillColor(QColor::fromRgba(ThemeColor(QStringLiteral("dialog_backgound"))));
     TGridColors colors = FGridItems->Colors();
-    colors.Background = Argb(ThemeColor(QStringLiteral("grid_background")));
-    colors.Border = Argb(ThemeColor(QStringLiteral("grid_cell_border")));
-    colors.Font = Argb(ThemeColor(QStringLiteral("grid_cell_font")));
-    colors.SelectedFont = Argb(ThemeColor(QStringLiteral("grid_selected_cell_font")));
+    ApplyThemeGridColors(colors);
+    // A chosen row keeps the grid's fill.
     colors.SelectedFill = colors.Background;
-    colors.HoverFill = isDark ? QColor(0x4A, 0x51, 0x62) : QColor(0xF5, 0xF9, 0xFC);
-    colors.ControlBorder = isDark ? QColor(0x90, 0xA0, 0xB7) : QColor(0xAE, 0xBD, 0xC2);
-    colors.ButtonFill = isDark ? QColor(0x53, 0x5B, 0x6E) : QColor(0xED, 0xF6, 0xF9);
-    colors.IconColor = isDark ? QStringLiteral("white") : QStringLiteral("black");
     FGridItems->SetColors(colors);
     FGridItems->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize()));
     FGridItems->setStyleSheet(QStringLiteral("TGridView { background: %1; border: none; }").arg(colors.Background.name()));

@@ -1,6 +1,7 @@
 #include "views/View.Base.h"
 
 #include "components/Component.AniIndicator.h"
+#include "components/Component.Grid.h"
 #include "components/Component.Shapes.h"
 #include "components/Component.StyleBook.h"
 #include "components/Component.TemplateButton.h"
@@ -77,11 +78,6 @@ constexpr int HoverDurationMs = 200;
 constexpr int PressDurationMs = 150;
 constexpr double PressDelay = 0.15 / 86400.0;
 constexpr double TemplateRadius = 5.0;
-
-QColor Argb(quint32 AValue)
-{
-  return QColor::fromRgba(AValue);
-}
 
 // Explicit visibility, as a design's Visible flag: a fresh child of a hidden parent counts as visible.
 bool IsControlVisible(const QWidget* AControl)
@@ -219,7 +215,6 @@ QHash<const QMetaObject*, RViewBase>& KnownClasses()
 
 } // namespace ViewBase
 
-
 // ---------------------------------------------------------------------------------------------
 // The frame's own controls, the templates and the shared press animations.
 
@@ -252,7 +247,7 @@ TViewBase::TViewBase(QWidget* AParent, TBroker* ABroker) : QWidget(AParent), FBr
   FParts->Container = new TRectangle(this);
   FParts->Container->setObjectName(QStringLiteral("RectangleContainer"));
   FParts->Container->SetIsStroke(false);
-  FParts->Container->SetFillColor(ViewBase::Argb(0xFFE1EAEF));
+  FParts->Container->SetFillColor(QColor::fromRgba(0xFFE1EAEF));
   FParts->Container->setGeometry(contentsRect());
 
   FParts->Wait = new QWidget(this);
@@ -466,7 +461,7 @@ void TViewBase::ApplyScreenOptions()
     if (cell.isValid()) ApplyGridCellColors(shape, cell.toInt() == 2, cell.toInt() == 1);
     return true;
   });
-  FParts->Container->SetFillColor(ViewBase::Argb(ThemeColor(QStringLiteral("backgound"))));
+  FParts->Container->SetFillColor(QColor::fromRgba(ThemeColor(QStringLiteral("backgound"))));
 }
 
 void TViewBase::ApplyScreenOptionsTo(QWidget* AParent)
@@ -780,6 +775,20 @@ bool TViewBase::ContainsText(const QString& AText, const QString& ASubText)
 quint32 TViewBase::ThemeColor(const QString& AName) const
 {
   return TStyleBook::ThemeColor(FTheme, AName);
+}
+
+void TViewBase::ApplyThemeGridColors(TGridColors& AColors) const
+{
+  const bool isDark = TStyleBook::IsDark(FTheme);
+  AColors.Background = QColor::fromRgba(ThemeColor(QStringLiteral("grid_background")));
+  AColors.Border = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_border")));
+  AColors.Font = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_font")));
+  AColors.SelectedFont = QColor::fromRgba(ThemeColor(QStringLiteral("grid_selected_cell_font")));
+  AColors.SelectedFill = isDark ? QColor(0x2D, 0x5B, 0x78) : QColor(0xE3, 0xF1, 0xFA);
+  AColors.HoverFill = isDark ? QColor(0x4A, 0x51, 0x62) : QColor(0xF5, 0xF9, 0xFC);
+  AColors.ControlBorder = isDark ? QColor(0x90, 0xA0, 0xB7) : QColor(0xAE, 0xBD, 0xC2);
+  AColors.ButtonFill = isDark ? QColor(0x53, 0x5B, 0x6E) : QColor(0xED, 0xF6, 0xF9);
+  AColors.IconColor = isDark ? QStringLiteral("white") : QStringLiteral("black");
 }
 
 void TViewBase::ApplyControlStyle(QWidget* AControl, const QString& AStyleLookup, bool AIsDisabled)
@@ -1251,11 +1260,11 @@ TRectangle* MakeRectangle(QWidget* AParent, const char* AName, quint32 AFill, qu
   auto* rectangle = new TRectangle(AParent);
   rectangle->setObjectName(QLatin1String(AName));
   if (AFill)
-    rectangle->SetFillColor(Argb(AFill));
+    rectangle->SetFillColor(QColor::fromRgba(AFill));
   else
     rectangle->SetFillKind(TRectangle::TFillKind::None);
   rectangle->SetIsStroke(AStroke != 0);
-  rectangle->SetStrokeColor(Argb(AStroke));
+  rectangle->SetStrokeColor(QColor::fromRgba(AStroke));
   rectangle->SetRadius(ARadius, ARadius);
   rectangle->setContentsMargins(APadding, APadding, APadding, APadding);
   return rectangle;
@@ -1292,8 +1301,8 @@ void ThemeTemplates(const QHash<QString, QWidget*>& AControls, const QString& AT
   for (const auto& look : looks) {
     auto* shape = qobject_cast<TRectangle*>(AControls.value(QLatin1String(look.Name)));
     if (!shape) continue;
-    shape->SetFillColor(Argb(isDark ? look.DarkFill : look.LightFill));
-    shape->SetStrokeColor(Argb(isDark ? look.DarkStroke : look.LightStroke));
+    shape->SetFillColor(QColor::fromRgba(isDark ? look.DarkFill : look.LightFill));
+    shape->SetStrokeColor(QColor::fromRgba(isDark ? look.DarkStroke : look.LightStroke));
   }
 }
 } // namespace ViewBase
@@ -1494,7 +1503,7 @@ void TViewBase::ApplyButtonTemplate(int AKind, TTemplateButton* AButton, const Q
   const ViewBase::TButtonLook& look = ViewBase::ButtonLooks[AKind];
   AButton->setCursor((look.IsHandCursor || AKind == ViewBase::Red) ? Qt::PointingHandCursor : Qt::ArrowCursor);
   if (look.Fill)
-    AButton->SetFillColor(ViewBase::Argb(look.Fill));
+    AButton->SetFillColor(QColor::fromRgba(look.Fill));
   else
     AButton->SetFillKind(TRectangle::TFillKind::None);
   AButton->SetIsStroke(false);
@@ -1613,9 +1622,9 @@ void TViewBase::StartButtonPress(int AKind, QObject* ASender)
       animation->setKeyValueAt(1.0, 1.0);
     } else {
       animation->setPropertyName("fillColor");
-      animation->setKeyValueAt(0.0, ViewBase::Argb(ViewBase::ButtonLooks[AKind].Fill));
-      animation->setKeyValueAt(0.5, ViewBase::Argb(ViewBase::ButtonLooks[AKind].PressColor));
-      animation->setKeyValueAt(1.0, ViewBase::Argb(ViewBase::ButtonLooks[AKind].Fill));
+      animation->setKeyValueAt(0.0, QColor::fromRgba(ViewBase::ButtonLooks[AKind].Fill));
+      animation->setKeyValueAt(0.5, QColor::fromRgba(ViewBase::ButtonLooks[AKind].PressColor));
+      animation->setKeyValueAt(1.0, QColor::fromRgba(ViewBase::ButtonLooks[AKind].Fill));
     }
     connect(animation, &QAbstractAnimation::finished, this, [this, AKind] { ButtonPressFinished(AKind); });
   }
@@ -1650,7 +1659,7 @@ void TViewBase::StopButtonAnimations()
       if (kind == ViewBase::Image)
         rectangle->SetOpacity(1.0);
       else
-        rectangle->SetFillColor(ViewBase::Argb(ViewBase::ButtonLooks[kind].Fill));
+        rectangle->SetFillColor(QColor::fromRgba(ViewBase::ButtonLooks[kind].Fill));
     }
     FParts->PressTag[kind] = 0;
     animation->setTargetObject(nullptr);
@@ -1861,7 +1870,7 @@ void TViewBase::InitializeGridCellCircle(double AY, TRectangle* ACell, TRectangl
   ACircle->SetIsCircle(true);
   ACircle->SetFillKind(TRectangle::TFillKind::Bitmap);
   ACircle->SetIsStroke(true);
-  ACircle->SetStrokeColor(ViewBase::Argb(0xFFAEBDC2));
+  ACircle->SetStrokeColor(QColor::fromRgba(0xFFAEBDC2));
   ACircle->SetStrokeThickness(1);
   const int side = RectangleGridCellTemplate()->height() - 2 - 2;
   ACircle->setFixedSize(side, side);

@@ -38,6 +38,7 @@ class TImage;
 class TRectangle;
 class TRole;
 class TSystemProcessEnableds;
+struct TGridColors;
 class TTemplateButton;
 class TThemeBitmaps;
 struct TTextSettings;
@@ -195,6 +196,8 @@ class TViewBase : public QWidget
 
   // ---- theme palette and styles
   quint32 ThemeColor(const QString& AName) const;
+  // The list grids' colours in the screen's theme; each list screen then sets what it draws its own way.
+  void ApplyThemeGridColors(TGridColors& AColors) const;
   void ApplyTextControlStyle(QWidget* AControl, const QString& AStyleLookup, const QString& AText, bool AIsDisabled);
   void ApplyStyledTextControlStyle(QWidget* AControl, const QString& AStyleLookup, const QString& AText, bool AIsDisabled);
   void ApplyControlStyle(QWidget* AControl, const QString& AStyleLookup, bool AIsDisabled);

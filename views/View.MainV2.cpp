@@ -345,9 +345,9 @@ void TViewMainV2::LazyRegisterView()
 quint32 TViewMainV2::RetrieveColor(const QString& AName)
 {
   if (TStyleBook::IsDark(Theme())) return TViewBaseWidgets::RetrieveColor(AName);
-  if (AName == QLatin1String("project_count")) return 0xFF2ED47A;
-  if (AName == QLatin1String("collobrate_project_count")) return 0xFFFFB946;
-  if (AName == QLatin1String("subordinate_project_count")) return 0xFFF7685B;
+  if (AName.compare(QLatin1String("project_count"), Qt::CaseInsensitive) == 0) return 0xFF2ED47A;
+  if (AName.compare(QLatin1String("collobrate_project_count"), Qt::CaseInsensitive) == 0) return 0xFFFFB946;
+  if (AName.compare(QLatin1String("subordinate_project_count"), Qt::CaseInsensitive) == 0) return 0xFFF7685B;
   return TViewBaseWidgets::RetrieveColor(AName);
 }
 

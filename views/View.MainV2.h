@@ -6,15 +6,13 @@
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
+#include "filters/Filter.Projects.h"
 #include "views/View.Base.Widgets.h"
 
 class QCheckBox;
 class QLabel;
 class TProjectsInfo;
 class TRectangle;
-
-// Which projects the projects list shows when the home screen opens it.
-enum class TFilterProjectsByUser { None, MyProjects, CollobrateProjects, SubordinateProjects };
 
 class TViewMainV2 : public TViewBaseWidgets
 {

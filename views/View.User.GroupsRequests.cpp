@@ -37,11 +37,6 @@ constexpr quint32 HeaderFillColor = 0xFFF6F6F6;
 constexpr quint32 FillColor = 0xFFFFFFFF;
 const char* const DarkProperty = "widgetGridDark";
 
-QColor Argb(quint32 AValue)
-{
-  return QColor::fromRgba(AValue);
-}
-
 bool IsDarkGrid(const TTMSFNCGrid* AGrid)
 {
   return AGrid->property(DarkProperty).toBool();
@@ -106,8 +101,8 @@ void ApplyGridLook(TViewBase* AView, TTMSFNCGrid* AGrid)
 {
   const bool isDark = TStyleBook::IsDark(AView->Theme());
   AGrid->setProperty(DarkProperty, isDark);
-  const QColor fill = Argb(isDark ? AView->ThemeColor(QStringLiteral("grid_background")) : FillColor);
-  const QColor selected = Argb(isDark ? AView->ThemeColor(QStringLiteral("grid_cell_header_background")) : 0xFFF2F9FF);
+  const QColor fill = QColor::fromRgba(isDark ? AView->ThemeColor(QStringLiteral("grid_background")) : FillColor);
+  const QColor selected = QColor::fromRgba(isDark ? AView->ThemeColor(QStringLiteral("grid_cell_header_background")) : 0xFFF2F9FF);
   AGrid->setStyleSheet(QStringLiteral("QTableWidget { background: %1; gridline-color: %1; border: none; }"
                                       "QTableWidget::item { border: none; padding-left: 4px; padding-right: 4px; }"
                                       "QTableWidget::item:selected { background: %2; }")
@@ -115,7 +110,7 @@ void ApplyGridLook(TViewBase* AView, TTMSFNCGrid* AGrid)
   AGrid->setShowGrid(false);
   // The panel is a card of the grid's colour with a thin border.
   if (auto* panel = AView->findChild<QFrame*>(QStringLiteral("PanelArea"))) {
-    const QColor border = Argb(isDark ? 0xFF30343F : 0xFFE8ECF1);
+    const QColor border = QColor::fromRgba(isDark ? 0xFF30343F : 0xFFE8ECF1);
     panel->setStyleSheet(QStringLiteral("QFrame#PanelArea { background: %1; border: 1px solid %2; border-radius: 10px; }")
                              .arg(fill.name(), border.name()));
   }
@@ -128,7 +123,7 @@ QIcon SortIcon(bool AIsAsc)
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(Argb(HeaderFontColor));
+  painter.setBrush(QColor::fromRgba(HeaderFontColor));
   const QPolygonF up({QPointF(2, 8), QPointF(10, 8), QPointF(6, 3)});
   const QPolygonF down({QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)});
   painter.drawPolygon(AIsAsc ? up : down);
@@ -180,14 +175,14 @@ void SetCell(TTMSFNCGrid* AGrid, int ACol, int ARow, const QString& AText, Qt::A
     TStyleBook::SetFontSize(font, TStyleBook::FontSize(font) - 1);
     item->setFont(font);
     item->setFlags(Qt::ItemIsEnabled);
-    item->setForeground(Argb(HeaderFontColor));
-    item->setBackground(isDark ? Argb(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_cell_header_background")))
-                               : Argb(HeaderFillColor));
+    item->setForeground(QColor::fromRgba(HeaderFontColor));
+    item->setBackground(isDark ? QColor::fromRgba(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_cell_header_background")))
+                               : QColor::fromRgba(HeaderFillColor));
   } else {
-    item->setForeground(isDark ? Argb(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_cell_font")))
-                               : Argb(FontColor));
-    item->setBackground(isDark ? Argb(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_background")))
-                               : Argb(FillColor));
+    item->setForeground(isDark ? QColor::fromRgba(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_cell_font")))
+                               : QColor::fromRgba(FontColor));
+    item->setBackground(isDark ? QColor::fromRgba(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_background")))
+                               : QColor::fromRgba(FillColor));
   }
 }
 
@@ -199,7 +194,7 @@ QString CellText(const TTMSFNCGrid* AGrid, int ACol, int ARow)
 
 void SetCellColor(TTMSFNCGrid* AGrid, int ACol, int ARow, quint32 AArgb)
 {
-  if (QTableWidgetItem* item = AGrid->item(ARow, ACol)) item->setForeground(Argb(AArgb));
+  if (QTableWidgetItem* item = AGrid->item(ARow, ACol)) item->setForeground(QColor::fromRgba(AArgb));
 }
 
 void SetCellBold(TTMSFNCGrid* AGrid, int ACol, int ARow, bool AIsBold)

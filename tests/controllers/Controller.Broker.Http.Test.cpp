@@ -268,7 +268,9 @@ TEST_F(BrokerHttp, DetachingTheWorkersLetsTheRunningTaskFinishAndFailsTheQueuedO
   for (int i = 0; i < 4; ++i) {
     statuses.push_back(std::make_shared<TProbeStatus>());
     statuses.back()->Begin();
-    Broker->StartHttpTask(std::make_unique<TProbeTask>(Broker->HttpThread(), QString(), QString(), statuses.back(),
+    // As every start routine does, the task takes the service address with it: the running one
+    // must not need the broker after the workers are let go.
+    Broker->StartHttpTask(std::make_unique<TProbeTask>(Broker->HttpThread(), QString(), Broker->BaseUrl(), statuses.back(),
                                                        QStringLiteral("/roles/1")),
                           false, false);
   }

@@ -120,6 +120,7 @@ TEST_F(MainV2Alone, TheHeaderShowsItsTextsAndTheCounterColoursFollowTheTheme)
     EXPECT_EQ(View->RetrieveColor(QLatin1String(c.Name)), 0u) << c.Name;
   }
   View->SetTheme(QStringLiteral("light"));
+  EXPECT_EQ(View->RetrieveColor(QStringLiteral("Project_Count")), 0xFF2ED47Au);
   View->ApplyScreenOptions();
   EXPECT_EQ(View->CircleProjectCount->FillColor(), QColor::fromRgba(0xFF2ED47A));
   EXPECT_EQ(View->CircleSubordinateProjectCount->StrokeColor(), QColor::fromRgba(0xFFF7685B));

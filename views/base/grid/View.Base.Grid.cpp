@@ -58,11 +58,6 @@ TViewBaseGrid::TColumnChooser& Chooser()
   return chooser;
 }
 
-QColor Argb(quint32 AValue)
-{
-  return QColor::fromRgba(AValue);
-}
-
 QString CodeOf(const QObject* ASender)
 {
   return TStyleBook::TagString(ASender);
@@ -369,17 +364,9 @@ void TViewBaseGrid::ApplyGridColors()
 {
   TGridColors colors = GridEntities->Colors();
   const bool isDark = TStyleBook::IsDark(Theme());
-  colors.Background = ViewBaseGrid::Argb(ThemeColor(QStringLiteral("grid_background")));
-  colors.Border = ViewBaseGrid::Argb(ThemeColor(QStringLiteral("grid_cell_border")));
-  colors.Font = ViewBaseGrid::Argb(ThemeColor(QStringLiteral("grid_cell_font")));
-  colors.SelectedFont = ViewBaseGrid::Argb(ThemeColor(QStringLiteral("grid_selected_cell_font")));
-  colors.HeaderFill = ViewBaseGrid::Argb(ThemeColor(QStringLiteral("grid_cell_header_background")));
+  ApplyThemeGridColors(colors);
+  colors.HeaderFill = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_header_background")));
   colors.HeaderFont = colors.Font;
-  colors.SelectedFill = isDark ? QColor(0x2D, 0x5B, 0x78) : QColor(0xE3, 0xF1, 0xFA);
-  colors.HoverFill = isDark ? QColor(0x4A, 0x51, 0x62) : QColor(0xF5, 0xF9, 0xFC);
-  colors.ControlBorder = isDark ? QColor(0x90, 0xA0, 0xB7) : QColor(0xAE, 0xBD, 0xC2);
-  colors.ButtonFill = isDark ? QColor(0x53, 0x5B, 0x6E) : QColor(0xED, 0xF6, 0xF9);
-  colors.IconColor = isDark ? QStringLiteral("white") : QStringLiteral("black");
   GridEntities->SetColors(colors);
   QFont font = TStyleBook::MakeFont(BaseFontName(), BaseFontSize());
   GridEntities->setFont(font);
@@ -827,12 +814,12 @@ void TViewBaseGrid::RetrieveExportToExcelModes(bool& AIsAll, bool& AIsSelectedOn
 void TViewBaseGrid::InitializeGridCellLayout(int ACol, int ARow, TGridCellLayout& ALayout, int ACellState)
 {
   try {
-    ALayout.BorderColor = ViewBaseGrid::Argb(ThemeColor(QStringLiteral("grid_cell_border")));
+    ALayout.BorderColor = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_border")));
     if (const TGridColumn* column = GetColumnByOrder(ACol))
       if (const QLabel* title = column->RetrieveHeaderTitle())
         ALayout.TextAlign = (title->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
     const bool isSelected = (ACellState & (gcsSelected | gcsFocused)) != 0;
-    ALayout.FontColor = ViewBaseGrid::Argb(ThemeColor(isSelected ? QStringLiteral("grid_selected_cell_font") : QStringLiteral("grid_cell_font")));
+    ALayout.FontColor = QColor::fromRgba(ThemeColor(isSelected ? QStringLiteral("grid_selected_cell_font") : QStringLiteral("grid_cell_font")));
   } catch (...) {
     LogCurrentException(QStringLiteral("[") + QString::fromUtf8(metaObject()->className()) +
                         QStringLiteral(".InitializeGridCellLayout] column: ") + QString::number(ACol) + QStringLiteral(", row: ") +
