@@ -357,6 +357,48 @@ bool BrokerWriteStatusEntity(TBrokerTaskStatusBase* AStatus, quint64 AGeneration
 }
 
 // =============================================================================================
+// Start routines
+
+void BrokerCheckStart(const TBroker* ABroker, const void* AStatus, const void* AData, const char* AEmptyData)
+{
+  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
+  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
+  if (AEmptyData && !AData) throw Exception(QString::fromLatin1(AEmptyData));
+}
+
+int BrokerStartTask(TBroker* ABroker, TBrokerTaskStatusBase* AStatus, const TBrokerStartHow& AHow,
+                    const QString& ALogPlace, TBrokerMakeTask AMakeTask, const void* AMake)
+{
+  AStatus->Begin();
+  if (AHow.IsRefused) {
+    // Never a request on the collection path: refused here, nothing is sent.
+    BrokerDropStatus(AStatus, AStatus->Generation());
+    return -5;
+  }
+  TBrokerLockGuard lock(ABroker->Critical());
+  if (!lock) {
+    BrokerDropStatus(AStatus, AStatus->Generation());
+    return 0;
+  }
+  std::unique_ptr<TBrokerTask> task;
+  try {
+    TObject* worker = AHow.IsLocal ? static_cast<TObject*>(ABroker->LocalThread()) : ABroker->HttpThread();
+    task = AMakeTask(AMake, worker, ABroker->Locale(), ABroker->BaseUrl());
+  } catch (...) {
+    if (AHow.IsLogged) LogCurrentException(QStringLiteral("[") + ALogPlace + QStringLiteral("] exception: "));
+    // No task: nothing would ever answer the status object.
+    BrokerDropStatus(AStatus, AStatus->Generation());
+    if (!AHow.IsLogged) throw;
+    return -1;
+  }
+  if (AHow.IsLocal)
+    ABroker->StartLocalTask(std::move(task), true, true);
+  else
+    ABroker->StartHttpTask(std::move(task), false, false);
+  return 0;
+}
+
+// =============================================================================================
 // TBrokerHttpTask<>
 
 TBrokerHttpTask<void>::TBrokerHttpTask(TObject* AOwner, const QString& ALocale, const QString& AUrlBase)

@@ -398,6 +398,59 @@ class TBrokerHttpTaskId : public TBrokerHttpTask<T>
   qint64 FId;
 };
 
+// ---------------------------------------------------------------------------------------------
+// The start routine of the controllers (user-interface thread): the status object is begun (its
+// previous result cleared, Waiting, a new generation), then the task is made with the broker's
+// worker, locale and base URL and queued, both under the broker's lock. Without the lock the
+// status ends Failed with ConnectFailed and nothing is queued.
+
+// Raises Exception "Empty broker", "Empty status", then AEmptyData when it is given and AData is null.
+void BrokerCheckStart(const TBroker* ABroker, const void* AStatus, const void* AData = nullptr,
+                      const char* AEmptyData = nullptr);
+
+// Where one start routine differs from the others.
+struct TBrokerStartHow
+{
+  // The request needs an id it does not have: Failed with ConnectFailed at once, -5, nothing sent.
+  bool IsRefused = false;
+  // A task that cannot be made is logged ("[<place>] exception: "), the status ends Failed with
+  // ConnectFailed and the answer is -1; otherwise the status ends so and the exception goes on.
+  bool IsLogged = false;
+  // A local worker's task, queued out of turn with duplicate removal (an HTTP task goes plainly).
+  bool IsLocal = false;
+};
+
+using TBrokerMakeTask = std::unique_ptr<TBrokerTask> (*)(const void* AMake, TObject* AWorker, const QString& ALocale,
+                                                         const QString& AUrlBase);
+// 0 when the task was handed to the broker (or the broker's lock was not had), -5 refused, -1 not made.
+int BrokerStartTask(TBroker* ABroker, TBrokerTaskStatusBase* AStatus, const TBrokerStartHow& AHow,
+                    const QString& ALogPlace, TBrokerMakeTask AMakeTask, const void* AMake);
+
+// AMake(TObject* AWorker, const QString& ALocale, const QString& AUrlBase) makes the task.
+template <class TMake>
+int BrokerStartTask(TBroker* ABroker, TBrokerTaskStatusBase* AStatus, const TBrokerStartHow& AHow,
+                    const QString& ALogPlace, const TMake& AMake)
+{
+  return BrokerStartTask(
+      ABroker, AStatus, AHow, ALogPlace,
+      [](const void* AThis, TObject* AWorker, const QString& ALocale, const QString& AUrlBase) -> std::unique_ptr<TBrokerTask> {
+        return (*static_cast<const TMake*>(AThis))(AWorker, ALocale, AUrlBase);
+      },
+      &AMake);
+}
+
+// Makes TTask(worker, locale, base URL, AStatus, AArgs...); a failure is logged as "[<TTask>.Start]".
+template <class TTask, class TStatus, class... TArgs>
+int BrokerStartHttpTask(TBroker* ABroker, const std::shared_ptr<TStatus>& AStatus, const TBrokerStartHow& AHow,
+                        const TArgs&... AArgs)
+{
+  return BrokerStartTask(ABroker, AStatus.get(), AHow,
+                         AHow.IsLogged ? QLatin1String(TTask::StaticClassName()) + QStringLiteral(".Start") : QString(),
+                         [&](TObject* AWorker, const QString& ALocale, const QString& AUrlBase) {
+                           return std::make_unique<TTask>(AWorker, ALocale, AUrlBase, AStatus, AArgs...);
+                         });
+}
+
 // Runs on the download worker; adds nothing (the download worker's unit checks its owner).
 class TBrokerSlowHttpTask : public TBrokerHttpTask<void>
 {

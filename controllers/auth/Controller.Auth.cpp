@@ -260,21 +260,7 @@ QString TBrokerTaskAuthSelect::FailText() const
 
 void StartAuthSelect(TBroker* ABroker, const TBrokerTaskStatusPtr<TRemoteData>& AStatus, qint64 AId)
 {
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
+  BrokerCheckStart(ABroker, AStatus.get());
   if (AId < 0) throw Exception(QStringLiteral("Empty user id"));
-  AStatus->Begin();
-  TBrokerLockGuard lock(ABroker->Critical());
-  if (!lock) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());
-    return;
-  }
-  std::unique_ptr<TBrokerTask> task;
-  try {
-    task = std::make_unique<TBrokerTaskAuthSelect>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(), AStatus, AId);
-  } catch (...) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());  // no worker: nothing will answer
-    throw;
-  }
-  ABroker->StartHttpTask(std::move(task), false, false);
+  BrokerStartHttpTask<TBrokerTaskAuthSelect>(ABroker, AStatus, {}, AId);
 }

@@ -20,27 +20,6 @@ QString PasswordEncodeValue(const QString& AValue)
   return QString::fromLatin1(QUrl::toPercentEncoding(AValue));
 }
 
-template <class S, class F>
-void QueuePasswordTask(TBroker* ABroker, const std::shared_ptr<S>& AStatus, F AMake)
-{
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
-  AStatus->Begin();
-  TBrokerLockGuard lock(ABroker->Critical());
-  if (!lock) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());
-    return;
-  }
-  std::unique_ptr<TBrokerTask> task;
-  try {
-    task = AMake();
-  } catch (...) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());
-    throw;
-  }
-  ABroker->StartHttpTask(std::move(task), false, false);
-}
-
 }  // namespace ControllerPassword
 
 using namespace ControllerPassword;
@@ -215,26 +194,20 @@ QString TBrokerTaskPasswordChange::FailText() const
 void StartPasswordRestoreCodeRetrieve(TBroker* ABroker, const std::shared_ptr<TStatusPasswordRestoreCodeRetrieve>& AStatus,
                                       const QString& AEmail)
 {
-  QueuePasswordTask(ABroker, AStatus, [&] {
-    return std::make_unique<TBrokerTaskPasswordRestoreCodeRetrieve>(ABroker->HttpThread(), ABroker->Locale(),
-                                                                    ABroker->BaseUrl(), AStatus, AEmail);
-  });
+  BrokerCheckStart(ABroker, AStatus.get());
+  BrokerStartHttpTask<TBrokerTaskPasswordRestoreCodeRetrieve>(ABroker, AStatus, {}, AEmail);
 }
 
 void StartPasswordRestoreCodeVerify(TBroker* ABroker, const std::shared_ptr<TStatusPasswordRestoreCodeVerify>& AStatus,
                                     const QString& AEmail, const QString& ACode)
 {
-  QueuePasswordTask(ABroker, AStatus, [&] {
-    return std::make_unique<TBrokerTaskPasswordRestoreCodeVerify>(ABroker->HttpThread(), ABroker->Locale(),
-                                                                  ABroker->BaseUrl(), AStatus, AEmail, ACode);
-  });
+  BrokerCheckStart(ABroker, AStatus.get());
+  BrokerStartHttpTask<TBrokerTaskPasswordRestoreCodeVerify>(ABroker, AStatus, {}, AEmail, ACode);
 }
 
 void StartPasswordChange(TBroker* ABroker, const std::shared_ptr<TStatusPasswordChange>& AStatus, const QString& AEmail,
                          const QString& ACode, const QString& APassword)
 {
-  QueuePasswordTask(ABroker, AStatus, [&] {
-    return std::make_unique<TBrokerTaskPasswordChange>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(),
-                                                       AStatus, AEmail, ACode, APassword);
-  });
+  BrokerCheckStart(ABroker, AStatus.get());
+  BrokerStartHttpTask<TBrokerTaskPasswordChange>(ABroker, AStatus, {}, AEmail, ACode, APassword);
 }

@@ -69,43 +69,6 @@ bool ReadRequiredClientSystem(const QJsonValue& AData, TClientSystem& AClientSys
   return AClientSystem.Id() >= 0;
 }
 
-void FailAtOnce(TBrokerTaskStatusBase* AStatus)
-{
-  TDataLock lock(AStatus);
-  AStatus->SetState(TDataState::Failed);
-  AStatus->SetRemoteState(TRemoteDataState::ConnectFailed);
-}
-
-// The start routine pattern: checks, Begin, a refused negative id, the task made under the
-// broker's lock with its worker, locale and base URL, then queued.
-template <class TStatusPtr, class TMake>
-int StartTask(TBroker* ABroker, const TStatusPtr& AStatus, bool AIsIdRefused, const char* AClassName, TMake AMake)
-{
-  AStatus->Begin();
-  if (AIsIdRefused) {
-    // Never a request on the collection path: refused here, nothing is sent.
-    FailAtOnce(AStatus.get());
-    return -5;
-  }
-  std::unique_ptr<TBrokerTask> task;
-  try {
-    TBrokerLockGuard lock(ABroker->Critical());
-    task = AMake(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl());
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[") + QLatin1String(AClassName) + QStringLiteral(".Start] exception: "));
-    FailAtOnce(AStatus.get());
-    return -1;
-  }
-  ABroker->StartHttpTask(std::move(task), false, false);
-  return 0;
-}
-
-void CheckArguments(const TBroker* ABroker, const void* AStatus)
-{
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
-}
-
 }  // namespace ControllerClientSystem
 
 
@@ -421,87 +384,67 @@ int StartClientSystemAdd(TBroker* ABroker, const TClientSystemStatusPtr& AStatus
                          bool AIsRegistration, const QString& ARegistrationCompany, qint64 ARegistrationTypePropertyId,
                          qint64 ARegistrationIndustryId, qint64 ARegistrationTemplateId)
 {
-  ControllerClientSystem::CheckArguments(ABroker, AStatus.get());
-  return ControllerClientSystem::StartTask(ABroker, AStatus, false, TBrokerTaskClientSystemAdd::StaticClassName(),
-                   [&](TBrokerHttpThread* AWorker, const QString& ALocale, const QString& AUrlBase) {
-                     return std::make_unique<TBrokerTaskClientSystemAdd>(
-                         AWorker, ALocale, AUrlBase, AStatus, AClientSystem, AIsRegistration, ARegistrationCompany,
-                         ARegistrationTypePropertyId, ARegistrationIndustryId, ARegistrationTemplateId);
-                   });
+  BrokerCheckStart(ABroker, AStatus.get());
+  return BrokerStartHttpTask<TBrokerTaskClientSystemAdd>(ABroker, AStatus, {.IsLogged = true}, AClientSystem,
+                                                         AIsRegistration, ARegistrationCompany,
+                                                         ARegistrationTypePropertyId, ARegistrationIndustryId,
+                                                         ARegistrationTemplateId);
 }
 
 int StartClientSystemDelete(TBroker* ABroker, const TClientSystemStatusPtr& AStatus, qint64 AId)
 {
-  ControllerClientSystem::CheckArguments(ABroker, AStatus.get());
-  return ControllerClientSystem::StartTask(ABroker, AStatus, AId < 0, TBrokerTaskClientSystemDelete::StaticClassName(),
-                   [&](TBrokerHttpThread* AWorker, const QString& ALocale, const QString& AUrlBase) {
-                     return std::make_unique<TBrokerTaskClientSystemDelete>(AWorker, ALocale, AUrlBase, AStatus, AId);
-                   });
+  BrokerCheckStart(ABroker, AStatus.get());
+  return BrokerStartHttpTask<TBrokerTaskClientSystemDelete>(ABroker, AStatus, {.IsRefused = AId < 0, .IsLogged = true},
+                                                            AId);
 }
 
 int StartClientSystemRetrieve(TBroker* ABroker, const TClientSystemStatusPtr& AStatus, qint64 AId)
 {
-  ControllerClientSystem::CheckArguments(ABroker, AStatus.get());
-  return ControllerClientSystem::StartTask(ABroker, AStatus, AId < 0, TBrokerTaskClientSystemRetrieve::StaticClassName(),
-                   [&](TBrokerHttpThread* AWorker, const QString& ALocale, const QString& AUrlBase) {
-                     return std::make_unique<TBrokerTaskClientSystemRetrieve>(AWorker, ALocale, AUrlBase, AStatus, AId);
-                   });
+  BrokerCheckStart(ABroker, AStatus.get());
+  return BrokerStartHttpTask<TBrokerTaskClientSystemRetrieve>(ABroker, AStatus,
+                                                              {.IsRefused = AId < 0, .IsLogged = true}, AId);
 }
 
 int StartClientSystemsRetrieve(TBroker* ABroker, const TClientSystemsStatusPtr& AStatus,
                                const TFilterClientSystems* AFilter)
 {
-  ControllerClientSystem::CheckArguments(ABroker, AStatus.get());
-  if (!AFilter) throw Exception(QStringLiteral("Empty filter"));
-  return ControllerClientSystem::StartTask(ABroker, AStatus, false, TBrokerTaskClientSystemsRetrieve::StaticClassName(),
-                   [&](TBrokerHttpThread* AWorker, const QString& ALocale, const QString& AUrlBase) {
-                     return std::make_unique<TBrokerTaskClientSystemsRetrieve>(AWorker, ALocale, AUrlBase, AStatus,
-                                                                               AFilter);
-                   });
-}
-
-int StartClientSystemUpdate(TBroker* ABroker, const TClientSystemStatusPtr& AStatus, const TClientSystem* AClientSystem)
-{
-  ControllerClientSystem::CheckArguments(ABroker, AStatus.get());
-  if (!AClientSystem) throw Exception(QStringLiteral("Empty data"));
-  return ControllerClientSystem::StartTask(ABroker, AStatus, AClientSystem->Id() < 0, TBrokerTaskClientSystemUpdate::StaticClassName(),
-                   [&](TBrokerHttpThread* AWorker, const QString& ALocale, const QString& AUrlBase) {
-                     return std::make_unique<TBrokerTaskClientSystemUpdate>(AWorker, ALocale, AUrlBase, AStatus,
-                                                                            AClientSystem);
-                   });
+  BrokerCheckStart(ABroker, AStatus.get(), AFilter, "Empty filter");
+  return BrokerStartHttpTask<TBrokerTaskClientSystemsRetrieve>(ABroker, AStatus, {.IsLogged = true}, AFilter);
 }
 
 namespace ControllerClientSystem {
 
+// Saving the card or one of its settings: a client system without an id is refused.
 template <class TTask>
-int StartSettingUpdate(TBroker* ABroker, const TClientSystemStatusPtr& AStatus, const TClientSystem* AEntity)
+int StartUpdate(TBroker* ABroker, const TClientSystemStatusPtr& AStatus, const TClientSystem* AEntity)
 {
-  ControllerClientSystem::CheckArguments(ABroker, AStatus.get());
-  if (!AEntity) throw Exception(QStringLiteral("Empty data"));
-  return ControllerClientSystem::StartTask(ABroker, AStatus, AEntity->Id() < 0, TTask::StaticClassName(),
-                   [&](TBrokerHttpThread* AWorker, const QString& ALocale, const QString& AUrlBase) {
-                     return std::make_unique<TTask>(AWorker, ALocale, AUrlBase, AStatus, AEntity);
-                   });
+  BrokerCheckStart(ABroker, AStatus.get(), AEntity, "Empty data");
+  return BrokerStartHttpTask<TTask>(ABroker, AStatus, {.IsRefused = AEntity->Id() < 0, .IsLogged = true}, AEntity);
 }
 
 }  // namespace ControllerClientSystem
 
+int StartClientSystemUpdate(TBroker* ABroker, const TClientSystemStatusPtr& AStatus, const TClientSystem* AClientSystem)
+{
+  return ControllerClientSystem::StartUpdate<TBrokerTaskClientSystemUpdate>(ABroker, AStatus, AClientSystem);
+}
+
 int StartClientSystemAccreditationDefaultUpdate(TBroker* ABroker, const TClientSystemStatusPtr& AStatus,
                                                 const TClientSystem* AEntity)
 {
-  return ControllerClientSystem::StartSettingUpdate<TBrokerTaskClientSystemAccreditationDefaultUpdate>(ABroker, AStatus, AEntity);
+  return ControllerClientSystem::StartUpdate<TBrokerTaskClientSystemAccreditationDefaultUpdate>(ABroker, AStatus, AEntity);
 }
 
 int StartClientSystemFirstDateSalaryCalcUpdate(TBroker* ABroker, const TClientSystemStatusPtr& AStatus,
                                                const TClientSystem* AEntity)
 {
-  return ControllerClientSystem::StartSettingUpdate<TBrokerTaskClientSystemFirstDateSalaryCalcUpdate>(ABroker, AStatus, AEntity);
+  return ControllerClientSystem::StartUpdate<TBrokerTaskClientSystemFirstDateSalaryCalcUpdate>(ABroker, AStatus, AEntity);
 }
 
 int StartClientSystemLastDateSalaryCalcUpdate(TBroker* ABroker, const TClientSystemStatusPtr& AStatus,
                                               const TClientSystem* AEntity)
 {
-  return ControllerClientSystem::StartSettingUpdate<TBrokerTaskClientSystemLastDateSalaryCalcUpdate>(ABroker, AStatus, AEntity);
+  return ControllerClientSystem::StartUpdate<TBrokerTaskClientSystemLastDateSalaryCalcUpdate>(ABroker, AStatus, AEntity);
 }
 
 // =============================================================================================

@@ -132,21 +132,11 @@ void TBrokerTaskFindLocales::TaskExecute()
 
 void StartFindLocales(TBroker* ABroker, const TStatusFindLocalesPtr& AStatus)
 {
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
-  AStatus->Begin();
-  std::unique_ptr<TBrokerTask> task;
-  try {
-    TBrokerLockGuard lock(ABroker->Critical());
-    task = std::make_unique<TBrokerTaskFindLocales>(ABroker->LocalThread(), AStatus);
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[StartFindLocales] exception: "));
-    TDataLock lock(AStatus.get());
-    AStatus->SetState(TDataState::Failed);
-    AStatus->SetRemoteState(TRemoteDataState::ConnectFailed);
-    return;
-  }
-  ABroker->StartLocalTask(std::move(task), true, true);
+  BrokerCheckStart(ABroker, AStatus.get());
+  BrokerStartTask(ABroker, AStatus.get(), {.IsLogged = true, .IsLocal = true}, QStringLiteral("StartFindLocales"),
+                  [&](TObject* AWorker, const QString&, const QString&) {
+                    return std::make_unique<TBrokerTaskFindLocales>(AWorker, AStatus);
+                  });
 }
 
 bool ApplyFoundLocales(TStatusFindLocales* AStatus)

@@ -56,9 +56,7 @@ QString TBrokerTaskProjectsInfoRetrieve::FailText() const
 
 void StartProjectsInfoRetrieve(TBroker* ABroker, const TBrokerTaskStatusPtr<TProjectsInfo>& AStatus)
 {
-  // The counters take no query: the status object stands where a summary's filter goes.
-  StartUserSummaryTask(ABroker, AStatus.get(), AStatus.get(), [&]() -> std::unique_ptr<TBrokerTask> {
-    return std::make_unique<TBrokerTaskProjectsInfoRetrieve>(ABroker->HttpThread(), ABroker->Locale(),
-                                                             ABroker->BaseUrl(), AStatus);
-  });
+  // The counters take no query, so there is no filter to check.
+  BrokerCheckStart(ABroker, AStatus.get());
+  BrokerStartHttpTask<TBrokerTaskProjectsInfoRetrieve>(ABroker, AStatus, {});
 }

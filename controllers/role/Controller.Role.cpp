@@ -63,32 +63,10 @@ bool ReadRequiredRole(const QJsonValue& AData, TRole& ARole)
 template <class TTask, class TStatusPtr, class TArg>
 int StartTask(TBroker* ABroker, const TStatusPtr& AStatus, const TArg* AArg, const char* AEmptyArg, bool AIsIdRequired)
 {
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
-  if (!AArg) throw Exception(QString::fromLatin1(AEmptyArg));
-  AStatus->Begin();
-  if constexpr (std::is_same_v<TArg, TRole>) {
-    if (AIsIdRequired && AArg->Id() < 0) {
-      // Never a request on the collection path: refused here, nothing is sent.
-      TDataLock lock(AStatus.get());
-      AStatus->SetState(TDataState::Failed);
-      AStatus->SetRemoteState(TRemoteDataState::ConnectFailed);
-      return -5;
-    }
-  }
-  std::unique_ptr<TBrokerTask> task;
-  try {
-    TBrokerLockGuard lock(ABroker->Critical());
-    task = std::make_unique<TTask>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(), AStatus, AArg);
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[") + QLatin1String(TTask::StaticClassName()) + QStringLiteral(".Start] exception: "));
-    TDataLock lock(AStatus.get());
-    AStatus->SetState(TDataState::Failed);
-    AStatus->SetRemoteState(TRemoteDataState::ConnectFailed);
-    return -1;
-  }
-  ABroker->StartHttpTask(std::move(task), false, false);
-  return 0;
+  BrokerCheckStart(ABroker, AStatus.get(), AArg, AEmptyArg);
+  bool isRefused = false;
+  if constexpr (std::is_same_v<TArg, TRole>) isRefused = AIsIdRequired && AArg->Id() < 0;
+  return BrokerStartHttpTask<TTask>(ABroker, AStatus, {.IsRefused = isRefused, .IsLogged = true}, AArg);
 }
 
 }  // namespace ControllerRole

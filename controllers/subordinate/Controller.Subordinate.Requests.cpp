@@ -93,8 +93,6 @@ bool TBrokerTaskSubordinatesRequestsRetrieve::ParseData(const QJsonValue& AData,
 void StartSubordinatesRequestsRetrieve(TBroker* ABroker, const TBrokerTaskStatusPtr<TSubordinatesRequests>& AStatus,
                                        const TFilterSubordinatesRequests* AFilter)
 {
-  StartUserSummaryTask(ABroker, AStatus.get(), AFilter, [&]() -> std::unique_ptr<TBrokerTask> {
-    return std::make_unique<TBrokerTaskSubordinatesRequestsRetrieve>(ABroker->HttpThread(), ABroker->Locale(),
-                                                                     ABroker->BaseUrl(), AStatus, AFilter);
-  });
+  BrokerCheckStart(ABroker, AStatus.get(), AFilter, "Empty filter");
+  BrokerStartHttpTask<TBrokerTaskSubordinatesRequestsRetrieve>(ABroker, AStatus, {}, AFilter);
 }

@@ -68,28 +68,6 @@ bool MergeUserGroupsIntoStatus(TBrokerTaskStatusBase* AStatus, quint64 AGenerati
   return entity && entity->MergeByKey(AReceived) == 0;
 }
 
-void StartUserSummaryTask(TBroker* ABroker, TBrokerTaskStatusBase* AStatus, const void* AFilter,
-                          const std::function<std::unique_ptr<TBrokerTask>()>& AMake)
-{
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
-  if (!AFilter) throw Exception(QStringLiteral("Empty filter"));
-  AStatus->Begin();
-  TBrokerLockGuard lock(ABroker->Critical());
-  if (!lock) {
-    BrokerDropStatus(AStatus, AStatus->Generation());
-    return;
-  }
-  std::unique_ptr<TBrokerTask> task;
-  try {
-    task = AMake();
-  } catch (...) {
-    BrokerDropStatus(AStatus, AStatus->Generation());
-    throw;
-  }
-  ABroker->StartHttpTask(std::move(task), false, false);
-}
-
 // =============================================================================================
 // TBrokerTaskUserGroupsRequestsRetrieve
 
@@ -153,8 +131,6 @@ QString TBrokerTaskUserGroupsRequestsRetrieve::FailText() const
 void StartUserGroupsRequestsRetrieve(TBroker* ABroker, const TBrokerTaskStatusPtr<TUserGroupsRequests>& AStatus,
                                      const TFilterUserGroupsRequests* AFilter)
 {
-  StartUserSummaryTask(ABroker, AStatus.get(), AFilter, [&]() -> std::unique_ptr<TBrokerTask> {
-    return std::make_unique<TBrokerTaskUserGroupsRequestsRetrieve>(ABroker->HttpThread(), ABroker->Locale(),
-                                                                   ABroker->BaseUrl(), AStatus, AFilter);
-  });
+  BrokerCheckStart(ABroker, AStatus.get(), AFilter, "Empty filter");
+  BrokerStartHttpTask<TBrokerTaskUserGroupsRequestsRetrieve>(ABroker, AStatus, {}, AFilter);
 }

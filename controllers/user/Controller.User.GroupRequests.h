@@ -32,13 +32,6 @@ bool ReadUserGroups(const QJsonValue& AData, const TBrokerPagesInfo& APages, TUs
 // newer request took the status object over. False when the merge failed.
 bool MergeUserGroupsIntoStatus(TBrokerTaskStatusBase* AStatus, quint64 AGeneration, const TUserGroupsBase* AReceived);
 
-// The common steps of the start routines of the home-screen summaries: raises "Empty broker",
-// "Empty status" or "Empty filter" for a missing argument; clears the status object and marks it
-// Waiting; under the broker's lock queues the task that AMake builds (not out of turn, no
-// duplicate removal). A task that cannot be made leaves the status Failed, so nothing waits.
-void StartUserSummaryTask(TBroker* ABroker, TBrokerTaskStatusBase* AStatus, const void* AFilter,
-                          const std::function<std::unique_ptr<TBrokerTask>()>& AMake);
-
 class TBrokerTaskUserGroupsRequestsRetrieve : public TBrokerHttpTask<TUserGroupsRequests>
 {
   ERP_CLASS(TBrokerTaskUserGroupsRequestsRetrieve)

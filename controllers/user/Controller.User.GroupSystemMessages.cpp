@@ -69,8 +69,6 @@ void StartUserGroupsSystemMessagesRetrieve(TBroker* ABroker,
                                            const TBrokerTaskStatusPtr<TUserGroupsSystemMessages>& AStatus,
                                            const TFilterUserGroupsSystemMessages* AFilter)
 {
-  StartUserSummaryTask(ABroker, AStatus.get(), AFilter, [&]() -> std::unique_ptr<TBrokerTask> {
-    return std::make_unique<TBrokerTaskUserGroupsSystemMessagesRetrieve>(ABroker->HttpThread(), ABroker->Locale(),
-                                                                         ABroker->BaseUrl(), AStatus, AFilter);
-  });
+  BrokerCheckStart(ABroker, AStatus.get(), AFilter, "Empty filter");
+  BrokerStartHttpTask<TBrokerTaskUserGroupsSystemMessagesRetrieve>(ABroker, AStatus, {}, AFilter);
 }

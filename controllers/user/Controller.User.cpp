@@ -88,34 +88,6 @@ void UserRequestDownload(TBroker* ABroker, const QString& AUrl)
   if (ABroker && !AUrl.isEmpty()) ABroker->StartDownloadFile(AUrl);
 }
 
-// Queues one task of a newer start routine under the broker's lock; a failure to create it
-// leaves the status object Failed, so nothing waits for it.
-template <class S, class F>
-void UserQueueTask(TBroker* ABroker, const S& AStatus, F AMake)
-{
-  TBrokerLockGuard lock(ABroker->Critical());
-  if (!lock) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());
-    return;
-  }
-  std::unique_ptr<TBrokerTask> task;
-  try {
-    task = AMake();
-  } catch (...) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());
-    throw;
-  }
-  ABroker->StartHttpTask(std::move(task), false, false);
-}
-
-template <class S>
-void UserCheckStart(TBroker* ABroker, const S& AStatus, const void* AData, const char* AEmptyData)
-{
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  if (!AStatus) throw Exception(QStringLiteral("Empty status"));
-  if (!AData) throw Exception(QString::fromLatin1(AEmptyData));
-}
-
 TRemoteData* UserMember(const TBroker* ABroker, TBrokerLegacyMember AMember)
 {
   return ABroker ? ABroker->LegacyMember(AMember) : nullptr;
@@ -526,16 +498,8 @@ bool TBrokerTaskUsersRetrieve::ParseData(const QJsonValue& AData, const TBrokerP
 
 int StartUserRetrieve(TBroker* ABroker, const TBrokerTaskStatusPtr<TUser>& AStatus, const TUser* AUser)
 {
-  UserCheckStart(ABroker, AStatus, AUser, "Empty data");
-  AStatus->Begin();
-  if (AUser->Id() < 0) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());
-    return -5;
-  }
-  UserQueueTask(ABroker, AStatus, [&] {
-    return std::make_unique<TBrokerTaskUserRetrieve>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(), AStatus, AUser);
-  });
-  return 0;
+  BrokerCheckStart(ABroker, AStatus.get(), AUser, "Empty data");
+  return BrokerStartHttpTask<TBrokerTaskUserRetrieve>(ABroker, AStatus, {.IsRefused = AUser->Id() < 0}, AUser);
 }
 
 int StartUserRetrieveById(TBroker* ABroker, const TBrokerTaskStatusPtr<TUser>& AStatus, qint64, qint64 AUserId)
@@ -547,36 +511,20 @@ int StartUserRetrieveById(TBroker* ABroker, const TBrokerTaskStatusPtr<TUser>& A
 
 int StartUserDelete(TBroker* ABroker, const TBrokerTaskStatusPtr<TUser>& AStatus, const TUser* AUser)
 {
-  UserCheckStart(ABroker, AStatus, AUser, "Empty data");
-  AStatus->Begin();
-  if (AUser->Id() < 0) {
-    BrokerDropStatus(AStatus.get(), AStatus->Generation());
-    return -5;
-  }
-  UserQueueTask(ABroker, AStatus, [&] {
-    return std::make_unique<TBrokerTaskUserDelete>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(), AStatus, AUser);
-  });
-  return 0;
+  BrokerCheckStart(ABroker, AStatus.get(), AUser, "Empty data");
+  return BrokerStartHttpTask<TBrokerTaskUserDelete>(ABroker, AStatus, {.IsRefused = AUser->Id() < 0}, AUser);
 }
 
 void StartUsersAdd(TBroker* ABroker, const TBrokerTaskStatusPtr<TUsers>& AStatus, qint64 AClientSystemId, const TUsers* AUsers)
 {
-  UserCheckStart(ABroker, AStatus, AUsers, "Empty users");
-  AStatus->Begin();
-  UserQueueTask(ABroker, AStatus, [&] {
-    return std::make_unique<TBrokerTaskUsersAdd>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(), AStatus,
-                                                 AClientSystemId, AUsers);
-  });
+  BrokerCheckStart(ABroker, AStatus.get(), AUsers, "Empty users");
+  BrokerStartHttpTask<TBrokerTaskUsersAdd>(ABroker, AStatus, {}, AClientSystemId, AUsers);
 }
 
 void StartUsersRetrieve(TBroker* ABroker, const TBrokerTaskStatusPtr<TUsers>& AStatus, const TFilterUsers* AFilter)
 {
-  UserCheckStart(ABroker, AStatus, AFilter, "Empty filter");
-  AStatus->Begin();
-  UserQueueTask(ABroker, AStatus, [&] {
-    return std::make_unique<TBrokerTaskUsersRetrieve>(ABroker->HttpThread(), ABroker->Locale(), ABroker->BaseUrl(), AStatus,
-                                                      AFilter);
-  });
+  BrokerCheckStart(ABroker, AStatus.get(), AFilter, "Empty filter");
+  BrokerStartHttpTask<TBrokerTaskUsersRetrieve>(ABroker, AStatus, {}, AFilter);
 }
 
 std::unique_ptr<TUser> LoadUser(TObject* AThread, const QString&, qint64 AUserId)

@@ -4,6 +4,7 @@
 #include "controllers/Controller.Broker.h"
 #include "controllers/Controller.Updater.h"
 #include "core/Core.Clock.h"
+#include "core/Core.Logging.h"
 #include "models/Model.Auth.h"
 #include "models/Model.DownloadFile.h"
 #include "models/Model.UpdaterFile.h"
@@ -42,6 +43,17 @@ std::unique_ptr<TBrokerTask> Make(TObject* AOwner, int AMark, TProbeStatusPtr AS
 {
   return std::make_unique<T>(AOwner, std::move(AStatus), AMark);
 }
+
+// A task whose construction fails, as one does without a suitable worker.
+struct TUnmadeTask : TQueueTask<3>
+{
+  static constexpr const char* StaticClassName() noexcept { return "TUnmadeTask"; }
+  TUnmadeTask(TObject* AOwner, const QString&, const QString&, TProbeStatusPtr AStatus, int AMark)
+      : TQueueTask<3>(AOwner, std::move(AStatus), AMark)
+  {
+    throw Exception(QStringLiteral("no worker"));
+  }
+};
 
 }  // namespace BrokerQueueTest
 
@@ -227,6 +239,66 @@ TEST(Broker, ChildTerminateFreesQueuedTasksUnrunAndFailsTheirStatus)
   late->Begin();
   idle.Broker->StartHttpTask(Make<TQueueTask<1>>(idle.Broker->HttpThread(), 9, late), false, false);
   EXPECT_EQ(late->State(), TDataState::Failed);
+}
+
+TEST(Broker, TheStartRoutineBeginsThenRefusesQueuesOrFailsTheStatus)
+{
+  constexpr int Raises = 1;
+  struct TCase
+  {
+    const char* Name;
+    TBrokerStartHow How;
+    bool IsMade;
+    int Code;
+    TDataState State;
+    int HttpTasks;
+    int LocalTasks;
+  };
+  const std::vector<TCase> cases = {
+      {"http task", {}, true, 0, TDataState::Waiting, 1, 0},
+      {"local task", {.IsLocal = true}, true, 0, TDataState::Waiting, 0, 1},
+      {"refused", {.IsRefused = true}, true, -5, TDataState::Failed, 0, 0},
+      {"not made, logged", {.IsLogged = true}, false, -1, TDataState::Failed, 0, 0},
+      {"not made, raised", {}, false, Raises, TDataState::Failed, 0, 0},
+  };
+  for (const auto& c : cases) {
+    TIdleBroker idle;
+    auto status = std::make_shared<TProbeStatus>();
+    status->SetState(TDataState::Success);
+    bool isAsked = false;
+    auto make = [&](TObject* AWorker, const QString&, const QString&) -> std::unique_ptr<TBrokerTask> {
+      isAsked = true;
+      if (!c.IsMade) throw Exception(QStringLiteral("no worker"));
+      if (c.How.IsLocal) return std::make_unique<TLocalProbeTask>(AWorker, status, 1);
+      return Make<TQueueTask<1>>(AWorker, 1, status);
+    };
+    int code = Raises;
+    try {
+      code = BrokerStartTask(idle.Broker, status.get(), c.How, QStringLiteral("StartProbe"), make);
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(code, c.Code) << c.Name;
+    EXPECT_EQ(isAsked, !c.How.IsRefused) << c.Name;
+    EXPECT_EQ(status->State(), c.State) << c.Name;
+    if (c.State == TDataState::Failed) EXPECT_EQ(status->RemoteState(), TRemoteDataState::ConnectFailed) << c.Name;
+    EXPECT_EQ(idle.Broker->TaskCount(), c.HttpTasks) << c.Name;
+    EXPECT_EQ(idle.Broker->LocalTaskCount(), c.LocalTasks) << c.Name;
+  }
+}
+
+TEST(Broker, AStartThatCannotMakeItsTaskLogsTheTaskClass)
+{
+  TIdleBroker idle;
+  const bool toList = TLogger::IsToList();
+  TLogger::SetIsToList(true);
+  const qint64 before = TLogger::Count();
+  auto status = std::make_shared<TProbeStatus>();
+  EXPECT_EQ(BrokerStartHttpTask<TUnmadeTask>(idle.Broker, status, {.IsLogged = true}, 1), -1);
+  QStringList logged;
+  for (const TLogMessage& message : TLogger::Logs())
+    if (message.Id > before) logged << message.Message;
+  TLogger::SetIsToList(toList);
+  EXPECT_TRUE(logged.contains(QStringLiteral("[TUnmadeTask.Start] exception: Exception, detail: no worker"))) << logged.join('\n').toStdString();
 }
 
 TEST(Broker, StartAuthQueuesOneSignInOutOfTurnAndMarksAuthWaiting)

@@ -63,8 +63,6 @@ bool TBrokerTaskUsersBirthdaysRetrieve::ParseData(const QJsonValue& AData, const
 void StartUsersBirthdaysRetrieve(TBroker* ABroker, const TBrokerTaskStatusPtr<TUsers>& AStatus,
                                  const TFilterUsersBirthdays* AFilter)
 {
-  StartUserSummaryTask(ABroker, AStatus.get(), AFilter, [&]() -> std::unique_ptr<TBrokerTask> {
-    return std::make_unique<TBrokerTaskUsersBirthdaysRetrieve>(ABroker->HttpThread(), ABroker->Locale(),
-                                                               ABroker->BaseUrl(), AStatus, AFilter);
-  });
+  BrokerCheckStart(ABroker, AStatus.get(), AFilter, "Empty filter");
+  BrokerStartHttpTask<TBrokerTaskUsersBirthdaysRetrieve>(ABroker, AStatus, {}, AFilter);
 }
