@@ -831,7 +831,7 @@ void TFormMain::PrepareViewStep()
   try {
     if (!FIsPrepareCreated) {
       FIsPrepareCreated = true;
-      tab->GetView(cls);
+      FPreparedViews.append(tab->GetView(cls));
       return;
     }
     FPrepareClass = nullptr;
@@ -1059,6 +1059,7 @@ void TFormMain::SwitchToView(RViewBase APrevClass)
   TViewBase* view = GetView(GetCurrentRView());
   if (!view) return;
   if (!IsViewHelp(APrevClass)) view->SetPrevView(APrevClass);
+  FPreparedViews.removeAll(view);
   if (FAppConfig) view->SetConfig(FAppConfig->ViewConfig(GetCurrentRView()->ClassName()));
   view->BeforeSwitchToView();
   view->DisableResizeEvent();
@@ -1701,7 +1702,8 @@ void TFormMain::SaveViewConfigs()
   if (!FBookmarks) return;
   for (int i = 0; i < FBookmarks->Count(); ++i)
     for (TViewBase* view : FBookmarks->GetItem(i)->Views())
-      FAppConfig->SetViewConfig(QString::fromLatin1(view->metaObject()->className()), view->GetConfig());
+      if (!FPreparedViews.contains(view))
+        FAppConfig->SetViewConfig(QString::fromLatin1(view->metaObject()->className()), view->GetConfig());
 }
 
 void TFormMain::ApplyStartupParameters()

@@ -9,6 +9,7 @@
 #include "views/View.MainWindow.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
 #include <functional>
@@ -227,6 +228,8 @@ class TFormMain : public QMainWindow, public IFormMain
   RViewBase FPrepareClass = nullptr;
   int FPrepareIndex = -1;
   bool FIsPrepareCreated = false;
+  // Screens made ahead and not shown yet: the user never saw them, so they save no settings.
+  QList<QPointer<TViewBase>> FPreparedViews;
   quint64 FReportSubscription = 0;
 
  public:

@@ -59,6 +59,7 @@ class TFormMainTestScreenB : public TViewBase
  public:
   TFormMainTestScreenB(QWidget* AParent, TBroker* ABroker) : TViewBase(AParent, ABroker) {}
   void ApplyDefaultValues() override { ++Resets; }
+  QString GetConfig() override { return QStringLiteral("{\"Seen\":true}"); }
   int Resets = 0;
 };
 
@@ -243,12 +244,17 @@ TEST_F(FormMainTest, AScreenMadeAheadIsBuiltThenStyledOnIdleTicksAndShownByTheSw
   EXPECT_TRUE(made->testAttribute(Qt::WA_WState_Polished));
   EXPECT_TRUE(made->isHidden());
   Form->TimerAppTimer();
+  // Never shown, it saves no settings (a first-run screen would otherwise count as seen).
+  Form->SaveViewConfigs();
+  EXPECT_TRUE(Form->AppConfig()->ViewConfig(QStringLiteral("TFormMainTestScreenB")).isEmpty());
   // The switch shows that very screen, reset as any arrival.
   const int resets = static_cast<TFormMainTestScreenB*>(made.data())->Resets;
   Form->SetCurrentRView(b);
   EXPECT_EQ(Form->GetView(b), made.data());
   EXPECT_TRUE(made->isVisible());
   EXPECT_EQ(static_cast<TFormMainTestScreenB*>(made.data())->Resets, resets + 1);
+  Form->SaveViewConfigs();
+  EXPECT_EQ(Form->AppConfig()->ViewConfig(QStringLiteral("TFormMainTestScreenB")), QStringLiteral("{\"Seen\":true}"));
 
   // A screen already made, an unknown name, or a sign-out in between: nothing is made.
   Form->PrepareView(QStringLiteral("TFormMainTestScreenB"));
