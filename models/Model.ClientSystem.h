@@ -3,9 +3,8 @@
 #pragma once
 
 #include "core/Core.DateTime.h"
-#include "models/Model.BaseList.h"
+#include "models/Model.OwnedList.h"
 
-#include <QtCore/QList>
 #include <QtCore/QString>
 
 ERP_EXCEPTION(EClientSystemError, Exception)
@@ -94,30 +93,9 @@ class TClientSystem : public TRemoteData
 };
 
 // A page of client systems; owns its items. Every operation takes the list's lock.
-class TClientSystems : public TBaseList
+class TClientSystems : public TOwnedList<TClientSystem, EClientSystemsError, EClientSystemError>
 {
   ERP_CLASS(TClientSystems)
  public:
   TClientSystems() = default;
-  ~TClientSystems() override;
-
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  int Count() const;
-  int Capacity() const;
-  // Reserves room for AValue items, never for fewer than Count.
-  void SetCapacity(int AValue);
-  // The item itself (owned by the list); raises EClientSystemsError "Out of bounds.".
-  TClientSystem* GetItem(int AIndex) const;
-  // Index of the first item with that id; -5 when none. With AIsQuickFind the list must be
-  // sorted by ascending id.
-  int IndexOfById(qint64 AId, bool AIsQuickFind) const;
-  // Appends a copy (nullptr: an empty item): 0, the copy's code, -2 out of memory, -1.
-  int Add(const TClientSystem* ASource);
-  // 0; -4 for an index outside 0..Count-1; -1 / -2 failure.
-  int Delete(int AIndex);
-
- private:
-  QList<TClientSystem*> FItems;
 };

@@ -111,87 +111,13 @@ int TRoleRight::Assign(const TRoleRight* ASource)
 
 // ---- TRoleRights ---------------------------------------------------------------------------
 
-TRoleRights::~TRoleRights()
-{
-  TRoleRights::Clear();
-}
-
-void TRoleRights::Clear()
-{
-  TDataLock lock(this);
-  if (!lock) return;
-  TBaseList::Clear();
-  for (int i = int(FItems.count()) - 1; i >= 0; --i) Delete(i);
-  FIndex.clear();
-  FIsIndexDirty.store(false);
-}
-
-int TRoleRights::Assign(const TData* ASource)
-{
-  if (ASource == this) return 0;
-  TDataLock lock(this);
-  if (!lock) return -1;
-  int code = TBaseList::Assign(ASource);
-  if (code != 0) {
-    Clear();
-    return code;
-  }
-  const auto* source = dynamic_cast<const TRoleRights*>(ASource);
-  if (!source) return 0;
-  TDataLock sourceLock(source);
-  if (!sourceLock) {
-    Clear();
-    return -1;
-  }
-  int index = 0;
-  try {
-    FItems.reserve(source->FItems.count());
-    for (; index < source->FItems.count(); ++index) {
-      code = Add(source->FItems.at(index));
-      if (code != 0) throw ERoleRightError(QStringLiteral("Assign failed with code: ") + QString::number(code));
-    }
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (e.ClassName != QLatin1String("ERoleRightError")) code = e.IsOutOfMemory ? -2 : -1;
-    Clear();
-    LogException(QStringLiteral("[TRoleRights.Assign] index: ") + QString::number(index) + QStringLiteral(", exception: "), e);
-    return code;
-  }
-}
-
-int TRoleRights::Count() const
-{
-  TDataLock lock(this);
-  return lock ? int(FItems.count()) : 0;
-}
-
-int TRoleRights::Capacity() const
-{
-  TDataLock lock(this);
-  return lock ? int(FItems.capacity()) : 0;
-}
-
-void TRoleRights::SetCapacity(int AValue)
-{
-  TDataLock lock(this);
-  if (lock) FItems.reserve(std::max<qsizetype>(AValue, FItems.count()));
-}
-
-TRoleRight* TRoleRights::GetItem(int AIndex) const
-{
-  TDataLock lock(this);
-  if (!lock || AIndex < 0 || AIndex >= FItems.count()) throw ERoleRightsError(QStringLiteral("Out of bounds."));
-  return FItems.at(AIndex);
-}
-
 int TRoleRights::FindIndex(const QString& AId) const
 {
   if (FIsIndexDirty.load()) {
     // QHash::insert replaces: walking from the end leaves the first occurrence of each key.
     FIndex.clear();
-    FIndex.reserve(FItems.count());
-    for (int i = int(FItems.count()) - 1; i >= 0; --i) FIndex.insert(FoldTextAscii(FItems.at(i)->FId), i);
+    FIndex.reserve(qsizetype(ItemList().size()));
+    for (int i = int(ItemList().size()) - 1; i >= 0; --i) FIndex.insert(FoldTextAscii(Item(i)->FId), i);
     FIsIndexDirty.store(false);
   }
   return FIndex.value(FoldTextAscii(AId), -5);
@@ -202,28 +128,15 @@ TRoleRight* TRoleRights::GetItem(const QString& AId) const
   TDataLock lock(this);
   if (!lock) return nullptr;
   const int index = FindIndex(AId);
-  return index >= 0 ? FItems.at(index) : nullptr;
+  return index >= 0 ? Item(index) : nullptr;
 }
 
 int TRoleRights::IndexOfById(const QString& AId, bool AIsQuickFind) const
 {
   TDataLock lock(this);
-  if (!lock || FItems.isEmpty()) return -5;
+  if (!lock || ItemList().empty()) return -5;
   if (!AIsQuickFind) return FindIndex(AId);
-  int lo = 0;
-  int hi = int(FItems.count()) - 1;
-  while (hi - lo > 4) {
-    const int middle = lo + (hi - lo) / 2;
-    const int order = CompareTextAscii(FItems.at(middle)->FId, AId);
-    if (order == 0) return middle;
-    if (order < 0)
-      lo = middle + 1;
-    else
-      hi = middle - 1;
-  }
-  for (int i = lo; i <= hi; ++i)
-    if (CompareTextAscii(FItems.at(i)->FId, AId) == 0) return i;
-  return -5;
+  return SearchIndex(true, [&](int I) { return CompareTextAscii(Item(I)->FId, AId); });
 }
 
 bool TRoleRights::GetIsView(const QString& AId) const
@@ -252,69 +165,29 @@ bool TRoleRights::GetIsAdmin(const QString& AId) const
   }
 }
 
-int TRoleRights::Add(const TRoleRight* ASource)
+void TRoleRights::ItemStored(TObject* AItem, int AIndex)
 {
-  int code = -2;
-  std::unique_ptr<TRoleRight> item;
-  try {
-    item = std::make_unique<TRoleRight>();
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (!e.IsOutOfMemory) code = -1;
-    LogException(QStringLiteral("[TRoleRights.Add.3] exception: "), e);
-    return code;
-  }
-  bool isCopyFailed = false;
-  try {
-    const int copy = ASource ? item->Assign(ASource) : 0;
-    if (copy != 0) {
-      code = copy;
-      isCopyFailed = true;
-      throw ERoleRightsError(QStringLiteral("Add a new item failed with code: ") + QString::number(copy));
-    }
-    TDataLock lock(this);
-    if (!lock) throw ERoleRightsError(QStringLiteral("Lock time-out"));
-    const int index = int(FItems.count());
-    FItems.append(item.get());
-    TRoleRight* added = item.release();
-    added->FOwner = this;
-    if (!FIsIndexDirty.load()) {
-      const QString key = FoldTextAscii(added->FId);
-      if (!FIndex.contains(key)) FIndex.insert(key, index);
-    }
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (!isCopyFailed) code = e.IsOutOfMemory ? -2 : -1;
-    LogException(QStringLiteral("[TRoleRights.Add.4] exception: "), e);
-    return code;
+  auto* right = static_cast<TRoleRight*>(AItem);
+  right->FOwner = this;
+  if (!FIsIndexDirty.load()) {
+    const QString key = FoldTextAscii(right->FId);
+    if (!FIndex.contains(key)) FIndex.insert(key, AIndex);
   }
 }
 
-int TRoleRights::Delete(int AIndex)
+void TRoleRights::ItemDeleting(TObject* AItem)
 {
-  TDataLock lock(this);
-  if (!lock) return -1;
-  if (AIndex < 0 || AIndex >= FItems.count()) return -4;
-  try {
-    TRoleRight* item = FItems.at(AIndex);
-    item->FOwner = nullptr;
-    delete item;
-    FItems.removeAt(AIndex);
-    FIsIndexDirty.store(true);
-    return 0;
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[TRoleRights.Delete] index: ") + QString::number(AIndex) + QStringLiteral(", exception: "));
-    return -1;
-  }
+  static_cast<TRoleRight*>(AItem)->FOwner = nullptr;
+  FIsIndexDirty.store(true);
 }
 
 void TRoleRights::SortByTitle(bool AIsByAsc)
 {
   TDataLock lock(this);
-  if (!lock || FItems.count() < 2) return;
-  std::stable_sort(FItems.begin(), FItems.end(), [AIsByAsc](const TRoleRight* A, const TRoleRight* B) {
-    const int order = CompareTextAscii(A->FTitle, B->FTitle);
+  if (!lock || ItemList().size() < 2) return;
+  std::stable_sort(ItemList().begin(), ItemList().end(), [AIsByAsc](const auto& A, const auto& B) {
+    const int order =
+        CompareTextAscii(static_cast<const TRoleRight*>(A.get())->FTitle, static_cast<const TRoleRight*>(B.get())->FTitle);
     return AIsByAsc ? order < 0 : order > 0;
   });
   FIsIndexDirty.store(true);
@@ -479,148 +352,4 @@ void TRole::SetRights(const TRoleRights* AValue)
     FRights->Assign(AValue);
   else
     FRights->Clear();
-}
-
-// ---- TRoles --------------------------------------------------------------------------------
-
-TRoles::~TRoles()
-{
-  TRoles::Clear();
-}
-
-void TRoles::Clear()
-{
-  TDataLock lock(this);
-  if (!lock) return;
-  TBaseList::Clear();
-  for (int i = int(FItems.count()) - 1; i >= 0; --i) Delete(i);
-}
-
-int TRoles::Assign(const TData* ASource)
-{
-  if (ASource == this) return 0;
-  TDataLock lock(this);
-  if (!lock) return -1;
-  int code = TBaseList::Assign(ASource);
-  if (code != 0) {
-    Clear();
-    return code;
-  }
-  const auto* source = dynamic_cast<const TRoles*>(ASource);
-  if (!source) return 0;
-  TDataLock sourceLock(source);
-  if (!sourceLock) {
-    Clear();
-    return -1;
-  }
-  int index = 0;
-  try {
-    FItems.reserve(source->FItems.count());
-    for (; index < source->FItems.count(); ++index) {
-      code = Add(source->FItems.at(index));
-      if (code != 0) throw ERoleError(QStringLiteral("Assign failed with code: ") + QString::number(code));
-    }
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (e.ClassName != QLatin1String("ERoleError")) code = e.IsOutOfMemory ? -2 : -1;
-    Clear();
-    LogException(QStringLiteral("[TRoles.Assign] index: ") + QString::number(index) + QStringLiteral(", exception: "), e);
-    return code;
-  }
-}
-
-int TRoles::Count() const
-{
-  TDataLock lock(this);
-  return lock ? int(FItems.count()) : 0;
-}
-
-int TRoles::Capacity() const
-{
-  TDataLock lock(this);
-  return lock ? int(FItems.capacity()) : 0;
-}
-
-void TRoles::SetCapacity(int AValue)
-{
-  TDataLock lock(this);
-  if (lock) FItems.reserve(std::max<qsizetype>(AValue, FItems.count()));
-}
-
-TRole* TRoles::GetItem(int AIndex) const
-{
-  TDataLock lock(this);
-  if (!lock || AIndex < 0 || AIndex >= FItems.count()) throw ERolesError(QStringLiteral("Out of bounds."));
-  return FItems.at(AIndex);
-}
-
-int TRoles::IndexOfById(qint64 AId, bool AIsQuickFind) const
-{
-  TDataLock lock(this);
-  if (!lock || FItems.isEmpty()) return -5;
-  int lo = 0;
-  int hi = int(FItems.count()) - 1;
-  if (AIsQuickFind) {
-    while (hi - lo > 4) {
-      const int middle = lo + (hi - lo) / 2;
-      const qint64 id = FItems.at(middle)->Id();
-      if (id == AId) return middle;
-      if (id < AId)
-        lo = middle + 1;
-      else
-        hi = middle - 1;
-    }
-  }
-  for (int i = lo; i <= hi; ++i)
-    if (FItems.at(i)->Id() == AId) return i;
-  return -5;
-}
-
-int TRoles::Add(const TRole* ASource)
-{
-  int code = -2;
-  std::unique_ptr<TRole> item;
-  try {
-    item = std::make_unique<TRole>();
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (!e.IsOutOfMemory) code = -1;
-    LogException(QStringLiteral("[TRoles.Add.3] exception: "), e);
-    return code;
-  }
-  bool isCopyFailed = false;
-  try {
-    const int copy = ASource ? item->Assign(ASource) : 0;
-    if (copy != 0) {
-      code = copy;
-      isCopyFailed = true;
-      throw ERolesError(QStringLiteral("Add a new item failed with code: ") + QString::number(copy));
-    }
-    TDataLock lock(this);
-    if (!lock) throw ERolesError(QStringLiteral("Lock time-out"));
-    FItems.append(item.get());
-    item.release();
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (!isCopyFailed) code = e.IsOutOfMemory ? -2 : -1;
-    LogException(QStringLiteral("[TRoles.Add.4] exception: "), e);
-    return code;
-  }
-}
-
-int TRoles::Delete(int AIndex)
-{
-  TDataLock lock(this);
-  if (!lock) return -1;
-  if (AIndex < 0 || AIndex >= FItems.count()) return -4;
-  try {
-    delete FItems.at(AIndex);
-    FItems.removeAt(AIndex);
-    return 0;
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[TRoles.Delete] index: ") + QString::number(AIndex) + QStringLiteral(", exception: "));
-    return -1;
-  }
 }

@@ -4,10 +4,9 @@
 // the service carries one right per registered key, in registration order.
 #pragma once
 
-#include "models/Model.BaseList.h"
+#include "models/Model.OwnedList.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QList>
 #include <QtCore/QString>
 #include <array>
 #include <atomic>
@@ -120,22 +119,14 @@ class TRoleRight : public TObject
 
 // The rights of a role (or of the registry). Owns its items. Look-ups by key go through a hash
 // index over the ASCII-folded keys that answers exactly like a scan from the first item.
-class TRoleRights : public TBaseList
+class TRoleRights : public TOwnedList<TRoleRight, ERoleRightsError, ERoleRightError>
 {
   ERP_CLASS(TRoleRights)
  public:
   TRoleRights() = default;
-  ~TRoleRights() override;
-
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  int Count() const;
-  int Capacity() const;
-  void SetCapacity(int AValue);
 
   // The item itself (owned by the list); raises ERoleRightsError "Out of bounds.".
-  TRoleRight* GetItem(int AIndex) const;
+  using TOwnedList::GetItem;
   // The first right whose key equals AId ignoring ASCII case; nullptr when none.
   TRoleRight* GetItem(const QString& AId) const;
   // Index of the first right with that key (ASCII case ignored); -5 when none. With AIsQuickFind
@@ -144,20 +135,18 @@ class TRoleRights : public TBaseList
   // The IsView / IsAdmin reader of the right with that key; false when there is none.
   bool GetIsView(const QString& AId) const;
   bool GetIsAdmin(const QString& AId) const;
-
-  // Appends a copy (nullptr: an empty right): 0, the copy's code, -2 out of memory, -1.
-  int Add(const TRoleRight* ASource);
-  // 0; -4 for an index outside 0..Count-1; -1 failure.
-  int Delete(int AIndex);
   // By Title, only the letters a-z folded; ascending or descending. Stable.
   void SortByTitle(bool AIsByAsc);
+
+ protected:
+  void ItemStored(TObject* AItem, int AIndex) override;
+  void ItemDeleting(TObject* AItem) override;
 
  private:
   friend class TRoleRight;
   void InvalidateIndex() const noexcept { FIsIndexDirty.store(true); }
   int FindIndex(const QString& AId) const;
 
-  QList<TRoleRight*> FItems;
   mutable QHash<QString, int> FIndex;  // folded key -> first index
   mutable std::atomic<bool> FIsIndexDirty{true};
 };
@@ -222,29 +211,9 @@ class TRole : public TRemoteData
 };
 
 // A page of roles; owns its items.
-class TRoles : public TBaseList
+class TRoles : public TOwnedList<TRole, ERolesError, ERoleError>
 {
   ERP_CLASS(TRoles)
  public:
   TRoles() = default;
-  ~TRoles() override;
-
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  int Count() const;
-  int Capacity() const;
-  void SetCapacity(int AValue);
-  // The role itself (owned by the list); raises ERolesError "Out of bounds.".
-  TRole* GetItem(int AIndex) const;
-  // Index of the first role with that id; -5 when none. With AIsQuickFind the list must be
-  // sorted by id.
-  int IndexOfById(qint64 AId, bool AIsQuickFind) const;
-  // Appends a copy (nullptr: an empty role): 0, the copy's code, -2 out of memory, -1.
-  int Add(const TRole* ASource);
-  // 0; -4 for an index outside 0..Count-1; -1 failure.
-  int Delete(int AIndex);
-
- private:
-  QList<TRole*> FItems;
 };

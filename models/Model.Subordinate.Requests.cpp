@@ -71,20 +71,8 @@ int TSubordinatesRequests::IndexOfById(qint64 AId, bool AIsQuickFind) const
 {
   TDataLock lock(this);
   if (!lock) return -5;
-  int lo = 0;
-  int hi = Count() - 1;
-  if (AIsQuickFind) {
-    while (hi - lo > 5) {
-      const int mid = lo + (hi - lo) / 2;
-      const qint64 id = GetItem(mid)->Id;
-      if (id == AId) return mid;
-      if (id < AId)
-        lo = mid + 1;
-      else
-        hi = mid - 1;
-    }
-  }
-  for (int i = lo; i <= hi; ++i)
-    if (GetItem(i)->Id == AId) return i;
-  return -5;
+  const auto compareAt = [&](int I) {
+    return CompareOwnedListIds(static_cast<const TSubordinateRequests*>(Item(I))->Id, AId);
+  };
+  return SearchIndex(AIsQuickFind, compareAt, 5);
 }

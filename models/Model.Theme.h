@@ -2,9 +2,8 @@
 // with the main window and the screen base.
 #pragma once
 
-#include "models/Model.BaseList.h"
+#include "models/Model.OwnedList.h"
 
-#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -29,30 +28,14 @@ class TTheme : public TRemoteData
 };
 
 // An ordered list that owns its themes.
-class TThemes : public TBaseList
+class TThemes : public TOwnedList<TTheme, EThemesError>
 {
   ERP_CLASS(TThemes)
  public:
-  TThemes() = default;
-  ~TThemes() override;
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  int Count() const;
-  int Capacity() const;
-  void SetCapacity(int AValue);
-  // The theme itself, still owned by the list; raises EThemesError "Out of bounds.".
-  TTheme* GetItem(int AIndex) const;
-  // Appends a copy (nullptr: an empty theme): 0, the copy's code, -2, -1.
-  int Add(const TTheme* ASource);
-  // 0; -4 outside 0..Count-1; -1 failure.
-  int Delete(int AIndex);
+  TThemes() : TOwnedList({.DeleteStep = "Delete.2", .AddLockCode = -2}) {}
   // First theme whose Code equals ACode ignoring ASCII case; -5 when none. With AIsQuickFind the
   // list must be in ascending code order.
   int IndexOfByCode(const QString& ACode, bool AIsQuickFind) const;
-
- private:
-  QList<TTheme*> FItems;
 };
 
 // Class-wide registry; filled at program start on the user-interface thread, then only read.

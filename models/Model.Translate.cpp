@@ -4,7 +4,6 @@
 #include "core/Core.Logging.h"
 
 #include <QtCore/QHash>
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -118,204 +117,43 @@ ERP_TRANSLATE_FIELD(QString, DefaultValue)
 
 // ---- TTranslates -------------------------------------------------------------------------------
 
-TTranslates::TTranslates()
-{
-  TTranslates::Clear();
-}
-
-TTranslates::~TTranslates()
-{
-  TTranslates::Clear();
-}
-
-void TTranslates::Clear()
-{
-  TDataLock lock(this);
-  TBaseList::Clear();
-  if (!lock) return;
-  for (int i = int(FItems.count()) - 1; i >= 0; --i) Delete(i);
-}
-
-int TTranslates::Assign(const TData* ASource)
-{
-  TDataLock lock(this);
-  const int code = TBaseList::Assign(ASource);
-  if (code != 0) {
-    Clear();
-    return code;
-  }
-  const auto* source = dynamic_cast<const TTranslates*>(ASource);
-  if (!source || source == this) return 0;
-  TDataLock sourceLock(source);
-  if (!lock || !sourceLock) return -1;
-  FItems.reserve(source->FItems.count());
-  for (int i = 0; i < source->FItems.count(); ++i) {
-    const int itemCode = Add(source->FItems.at(i));
-    if (itemCode != 0) {
-      Clear();
-      LogException(QStringLiteral("[TTranslates.Assign] index: ") + QString::number(i) + QStringLiteral(", exception: "),
-                   TExceptionInfo{QStringLiteral("ETranslatesError"), QStringLiteral("Assign failed with code: ") + QString::number(itemCode)});
-      return itemCode;
-    }
-  }
-  return 0;
-}
-
-int TTranslates::Count() const
-{
-  TDataLock lock(this);
-  return lock ? int(FItems.count()) : 0;
-}
-
-int TTranslates::Capacity() const
-{
-  TDataLock lock(this);
-  return lock ? int(FItems.capacity()) : 0;
-}
-
-void TTranslates::SetCapacity(int AValue)
-{
-  TDataLock lock(this);
-  if (lock) FItems.reserve(std::max<qsizetype>(AValue, FItems.count()));
-}
-
-TTranslate* TTranslates::GetItem(int AIndex) const
-{
-  TDataLock lock(this);
-  if (AIndex < 0 || AIndex >= FItems.count()) throw ETranslatesError(QStringLiteral("Out of bounds."));
-  return FItems.at(AIndex);
-}
-
-int TTranslates::Store(TTranslate* AItem, const char* AStep)
-{
-  try {
-    TDataLock lock(this);
-    if (!lock) {
-      delete AItem;
-      return -1;
-    }
-    FItems.append(AItem);
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    delete AItem;
-    LogException(QStringLiteral("[TTranslates.") + QLatin1String(AStep) + QStringLiteral("] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
-}
-
 int TTranslates::Add(const QString& ACode, const QString& AGroup, const QString& ADefaultValue)
 {
-  TTranslate* item = nullptr;
+  std::unique_ptr<TObject> stored;
   try {
-    item = new TTranslate();
+    auto item = std::make_unique<TTranslate>();
     item->SetCode(ACode);
     item->SetGroup(AGroup);
     item->SetDefaultValue(ADefaultValue);
+    stored = std::move(item);
   } catch (...) {
     const TExceptionInfo e = CurrentExceptionInfo();
-    delete item;
     LogException(QStringLiteral("[TTranslates.Add.1] exception: "), e);
     return e.IsOutOfMemory ? -2 : -1;
   }
-  return Store(item, "Add.2");
+  return StoreItem(std::move(stored), "Add.2");
 }
 
 int TTranslates::Add(const QString& ACode)
 {
-  TTranslate* item = nullptr;
+  std::unique_ptr<TObject> stored;
   try {
-    item = new TTranslate();
+    auto item = std::make_unique<TTranslate>();
     item->SetCode(ACode);
+    stored = std::move(item);
   } catch (...) {
     const TExceptionInfo e = CurrentExceptionInfo();
-    delete item;
     LogException(QStringLiteral("[TTranslates.Add.3] exception: "), e);
     return e.IsOutOfMemory ? -2 : -1;
   }
-  return Store(item, "Add.4");
-}
-
-int TTranslates::Add(const TTranslate* ASource)
-{
-  std::unique_ptr<TTranslate> item;
-  try {
-    item = std::make_unique<TTranslate>();
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    LogException(QStringLiteral("[TTranslates.Add.5] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
-  if (ASource) {
-    const int code = item->Assign(ASource);
-    if (code != 0) {
-      LogException(QStringLiteral("[TTranslates.Add.6] exception: "),
-                   TExceptionInfo{QStringLiteral("ETranslatesError"), QStringLiteral("Add a new item failed with code: ") + QString::number(code)});
-      return code;
-    }
-  }
-  return Store(item.release(), "Add.6");
-}
-
-int TTranslates::Delete(int AIndex)
-{
-  TDataLock lock(this);
-  if (!lock) return -1;
-  if (AIndex < 0 || AIndex >= FItems.count()) return -4;
-  TTranslate* item = FItems.takeAt(AIndex);
-  try {
-    delete item;
-    return 0;
-  } catch (...) {
-    LogCurrentException(QStringLiteral("[TTranslates.Delete.2] index: ") + QString::number(AIndex) + QStringLiteral(", exception: "));
-    return -1;
-  }
-}
-
-namespace ModelTranslate {
-
-
-
-template <class TKey, class TGet, class TLess, class TEqual>
-int Find(const QList<TTranslate*>& AItems, const TKey& AKey, bool AIsQuickFind, TGet AGet, TLess ALess, TEqual AEqual)
-{
-  if (AItems.isEmpty()) return -5;
-  int lo = 0;
-  int hi = int(AItems.count()) - 1;
-  if (AIsQuickFind) {
-    while (hi - lo > 4) {
-      const int middle = lo + (hi - lo) / 2;
-      const TKey value = AGet(AItems.at(middle));
-      if (AEqual(value, AKey)) return middle;
-      if (ALess(value, AKey))
-        lo = middle + 1;
-      else
-        hi = middle - 1;
-    }
-  }
-  for (int i = lo; i <= hi; ++i)
-    if (AEqual(AGet(AItems.at(i)), AKey)) return i;
-  return -5;
-}
-} // namespace ModelTranslate
-
-int TTranslates::IndexOfById(qint64 AId, bool AIsQuickFind) const
-{
-  TDataLock lock(this);
-  if (!lock) return -5;
-  return ModelTranslate::Find(
-      FItems, AId, AIsQuickFind, [](const TTranslate* I) { return I->Id(); }, [](qint64 A, qint64 B) { return A < B; },
-      [](qint64 A, qint64 B) { return A == B; });
+  return StoreItem(std::move(stored), "Add.4");
 }
 
 int TTranslates::IndexOfByCode(const QString& ACode, bool AIsQuickFind) const
 {
   TDataLock lock(this);
   if (!lock) return -5;
-  return ModelTranslate::Find(
-      FItems, ACode, AIsQuickFind, [](const TTranslate* I) { return I->Code(); },
-      [](const QString& A, const QString& B) { return CompareTextAscii(A, B) < 0; },
-      [](const QString& A, const QString& B) { return CompareTextAscii(A, B) == 0; });
+  return SearchIndex(AIsQuickFind, [&](int I) { return CompareTextAscii(Item(I)->Code(), ACode); });
 }
 
 // ---- TTranslatesManager ------------------------------------------------------------------------

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "core/Core.LocaleManager.h"
-#include "models/Model.BaseList.h"
+#include "models/Model.OwnedList.h"
 
-#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
@@ -44,33 +43,21 @@ class TTranslate : public TRemoteData
 };
 
 // An ordered list that owns its items.
-class TTranslates : public TBaseList
+class TTranslates : public TOwnedList<TTranslate, ETranslatesError>
 {
   ERP_CLASS(TTranslates)
  public:
-  TTranslates();
-  ~TTranslates() override;
-  int Assign(const TData* ASource) override;
-  void Clear() override;
+  TTranslates()
+      : TOwnedList({.CreateStep = "Add.5", .CopyStep = "Add.6", .DeleteStep = "Delete.2", .AddLockCode = -1})
+  {
+  }
 
-  int Count() const;
-  int Capacity() const;
-  void SetCapacity(int AValue);
-  // The item itself, still owned by the list; raises ETranslatesError "Out of bounds.".
-  TTranslate* GetItem(int AIndex) const;
-
+  using TOwnedList::Add;
   int Add(const QString& ACode, const QString& AGroup, const QString& ADefaultValue);
   int Add(const QString& ACode);
-  int Add(const TTranslate* ASource);
-  int Delete(int AIndex);
   // -5 when nothing matches. With AIsQuickFind the list must be sorted by the searched field.
-  int IndexOfById(qint64 AId, bool AIsQuickFind) const;
   // Codes compare ignoring the case of the Latin letters only.
   int IndexOfByCode(const QString& ACode, bool AIsQuickFind) const;
-
- private:
-  int Store(TTranslate* AItem, const char* AStep);
-  QList<TTranslate*> FItems;
 };
 
 // All state is class-wide; used from the user-interface thread after start-up registration.

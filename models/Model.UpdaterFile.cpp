@@ -3,6 +3,7 @@
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
 #include "models/Model.DownloadFile.h"
+#include "models/Model.OwnedList.h"
 
 #include <QtCore/QJsonObject>
 
@@ -207,26 +208,10 @@ int TUpdaterFiles::Delete(int AIndex)
 int TUpdaterFiles::IndexOfByRemoteUrl(const QString& ARemoteUrl, bool AIsQuickFind) const
 {
   TDataLock lock(this);
-  if (!lock || FItems.empty()) return -5;
-  if (AIsQuickFind) {
-    int low = 0;
-    int high = int(FItems.size()) - 1;
-    while (high - low + 1 > 5) {
-      const int middle = low + (high - low) / 2;
-      const int cmp = TDownloadFiles::CompareRemoteUrls(FItems[size_t(middle)]->RemoteUrl(), ARemoteUrl);
-      if (cmp == 0) return middle;
-      if (cmp < 0)
-        low = middle + 1;
-      else
-        high = middle - 1;
-    }
-    for (int i = low; i <= high; ++i)
-      if (TDownloadFiles::CompareRemoteUrls(FItems[size_t(i)]->RemoteUrl(), ARemoteUrl) == 0) return i;
-    return -5;
-  }
-  for (size_t i = 0; i < FItems.size(); ++i)
-    if (TDownloadFiles::CompareRemoteUrls(FItems[i]->RemoteUrl(), ARemoteUrl) == 0) return int(i);
-  return -5;
+  if (!lock) return -5;
+  return SearchOwnedIndex(int(FItems.size()), AIsQuickFind, [&](int I) {
+    return TDownloadFiles::CompareRemoteUrls(FItems[size_t(I)]->RemoteUrl(), ARemoteUrl);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,11 +5,10 @@
 // and merges an answer into itself by that key; the unread notifications by kind use it too.
 #pragma once
 
-#include "models/Model.BaseList.h"
+#include "models/Model.OwnedList.h"
 
 #include <QtCore/QString>
 #include <memory>
-#include <vector>
 
 ERP_EXCEPTION(EUserGroupRequestsError, Exception)
 ERP_EXCEPTION(EUserGroupsRequestsError, Exception)
@@ -29,25 +28,13 @@ class TUserGroupItem : public TObject
 };
 
 // A list of kind items in insertion order; owns its items. Every operation takes the list's lock.
-class TUserGroupsBase : public TBaseList
+// Each list raises its own error classes (RaiseError) and makes its own items (NewItem).
+class TUserGroupsBase : public TOwnedItems<TBaseList>
 {
   ERP_CLASS(TUserGroupsBase)
  public:
-  TUserGroupsBase() = default;
-  ~TUserGroupsBase() override;
+  TUserGroupsBase() : TOwnedItems({.IsLockRaised = true}) {}
 
-  // The base list's copy (states and paging), then a copy of every item of a list of the same
-  // class. The first failing copy clears the list and gives its code.
-  int Assign(const TData* ASource) override;
-  // States, paging and items (the last first).
-  void Clear() override;
-
-  int Count() const;
-  int Capacity() const;
-  // Never below Count.
-  void SetCapacity(int AValue);
-  // 0; -4 for an index outside 0..Count-1; -1 / -2 failure.
-  int Delete(int AIndex);
   // The index of the item whose kind equals AKey regardless of letter case; -5 when none. With
   // AIsQuickFind the list must be sorted by kind (ascending, case ignored).
   int IndexOfByKey(const QString& AKey, bool AIsQuickFind) const;
@@ -56,21 +43,18 @@ class TUserGroupsBase : public TBaseList
   // 0, or the code of the first failing copy.
   int MergeByKey(const TUserGroupsBase* ASource);
   // Appends a copy of ASource (nullptr: a cleared item): 0, the copy's code, -2 out of memory, -1.
-  int AddItem(const TUserGroupItem* ASource);
+  int AddItem(const TUserGroupItem* ASource) { return AddCopy(ASource); }
   // A new cleared item of the list's own class.
   virtual std::unique_ptr<TUserGroupItem> NewItem() const = 0;
 
  protected:
-  // Raises the list's (AIsItem false) or the item's exception class with AMessage.
-  [[noreturn]] virtual void RaiseError(bool AIsItem, const QString& AMessage) const = 0;
-  // The item itself; raises the list's exception "Out of bounds.".
-  TUserGroupItem* ItemAt(int AIndex) const;
-
- private:
-  bool IsValidIndex(int AIndex) const;
-  QString LogName() const;
-
-  std::vector<std::unique_ptr<TUserGroupItem>> FItems;
+  std::unique_ptr<TObject> CreateItem() const override { return NewItem(); }
+  int CopyItem(TObject* ATarget, const TObject* ASource) const override;
+  // The item at AIndex without checks; the caller holds the list's lock.
+  TUserGroupItem* Item(int AIndex) const noexcept
+  {
+    return static_cast<TUserGroupItem*>(ItemList()[size_t(AIndex)].get());
+  }
 };
 
 // One request kind with its four counts.

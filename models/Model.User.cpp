@@ -266,82 +266,27 @@ int TUser::ExperienceWork() const
 // =============================================================================================
 // TUsers
 
-TUsers::~TUsers()
-{
-  TUsers::Clear();
-}
-
 bool TUsers::IsValidIndex(int AIndex) const
 {
-  return !FItems.empty() && AIndex >= 0 && AIndex < static_cast<int>(FItems.size());
+  return AIndex >= 0 && AIndex < static_cast<int>(ItemList().size());
 }
 
 void TUsers::Clear()
 {
   TDataLock lock(this);
   if (!lock) return;
-  TRemoteData::Clear();
-  for (int i = static_cast<int>(FItems.size()) - 1; i >= 0; --i) Delete(i);
+  TOwnedList::Clear();
   FCurrentPage = 0;
   FItemsPerPage = 0;
   FTotalPages = 0;
 }
 
-int TUsers::Assign(const TData* ASource)
+void TUsers::AssignListFields(const TOwnedItems& ASource)
 {
-  int result = 0;
-  int index = -1;
-  try {
-    if (ASource == this) return 0;
-    TDataAssignLock lock(this);
-    result = TRemoteData::Assign(ASource);
-    if (result != 0) {
-      Clear();
-      return result;
-    }
-    const auto* source = dynamic_cast<const TUsers*>(ASource);
-    if (!source) return 0;
-    TDataAssignLock sourceLock(source);
-    if (!source->FItems.empty()) {
-      SetCapacity(static_cast<int>(source->FItems.size()));
-      for (index = 0; index < static_cast<int>(source->FItems.size()); ++index) {
-        const int code = Add(source->FItems[static_cast<size_t>(index)].get());
-        if (code != 0) {
-          result = code;
-          throw EUsersError(QStringLiteral("Assign failed with code: ") + QString::number(code));
-        }
-      }
-    }
-    FCurrentPage = source->FCurrentPage;
-    FItemsPerPage = source->FItemsPerPage;
-    FTotalPages = source->FTotalPages;
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (result == 0) result = e.IsOutOfMemory ? -2 : -1;
-    Clear();
-    ModelUser::LogError(QStringLiteral("[TUsers.Assign] index: ") + QString::number(index) + QStringLiteral(", exception: "), e);
-    return result;
-  }
-}
-
-int TUsers::Capacity() const
-{
-  TDataLock lock(this);
-  return lock ? static_cast<int>(FItems.capacity()) : 0;
-}
-
-void TUsers::SetCapacity(int AValue)
-{
-  TDataLock lock(this);
-  if (!lock) return;
-  if (AValue > static_cast<int>(FItems.size())) FItems.reserve(static_cast<size_t>(AValue));
-}
-
-int TUsers::Count() const
-{
-  TDataLock lock(this);
-  return lock ? static_cast<int>(FItems.size()) : 0;
+  const auto& source = static_cast<const TUsers&>(ASource);
+  FCurrentPage = source.FCurrentPage;
+  FItemsPerPage = source.FItemsPerPage;
+  FTotalPages = source.FTotalPages;
 }
 
 int TUsers::First() const
@@ -354,64 +299,12 @@ int TUsers::Last() const
   return Count() - 1;
 }
 
-TUser* TUsers::GetItem(int AIndex) const
-{
-  TDataLock lock(this);
-  if (!lock || !IsValidIndex(AIndex)) throw EUsersError(QStringLiteral("Out of bounds."));
-  return FItems[static_cast<size_t>(AIndex)].get();
-}
-
-int TUsers::Add(const TUser* ASource)
-{
-  std::unique_ptr<TUser> user;
-  try {
-    user = std::make_unique<TUser>();
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    ModelUser::LogError(QStringLiteral("[TUsers.Add.3] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
-  int result = 0;
-  try {
-    if (ASource) {
-      result = user->Assign(ASource);
-      if (result != 0) throw EUsersError(QStringLiteral("Add a new item failed with code: ") + QString::number(result));
-    }
-    TDataLock lock(this);
-    if (!lock) throw ELockTimeoutError(QStringLiteral("Lock the list failed."));
-    FItems.push_back(std::move(user));
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    user.reset();
-    ModelUser::LogError(QStringLiteral("[TUsers.Add.4] exception: "), e);
-    if (result != 0) return result;
-    return e.IsOutOfMemory ? -2 : -1;
-  }
-}
-
-int TUsers::Delete(int AIndex)
-{
-  TDataLock lock(this);
-  if (!lock) return -1;
-  if (!IsValidIndex(AIndex)) return -4;
-  try {
-    FItems[static_cast<size_t>(AIndex)].reset();
-    FItems.erase(FItems.begin() + AIndex);
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    ModelUser::LogError(QStringLiteral("[TUsers.Delete.2] index: ") + QString::number(AIndex) + QStringLiteral(", exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
-}
-
 int TUsers::Exchange(int AIndex1, int AIndex2)
 {
   TDataLock lock(this);
   if (!lock) return -1;
   if (!IsValidIndex(AIndex1) || !IsValidIndex(AIndex2)) return -4;
-  if (AIndex1 != AIndex2) std::swap(FItems[static_cast<size_t>(AIndex1)], FItems[static_cast<size_t>(AIndex2)]);
+  if (AIndex1 != AIndex2) std::swap(ItemList()[size_t(AIndex1)], ItemList()[size_t(AIndex2)]);
   return 0;
 }
 
@@ -421,35 +314,12 @@ int TUsers::Move(int ACurrIndex, int ANewIndex)
   if (!lock) return -1;
   if (!IsValidIndex(ACurrIndex) || !IsValidIndex(ANewIndex)) return -4;
   if (ACurrIndex == ANewIndex) return 0;
-  auto first = FItems.begin();
+  auto first = ItemList().begin();
   if (ACurrIndex < ANewIndex)
     std::rotate(first + ACurrIndex, first + ACurrIndex + 1, first + ANewIndex + 1);
   else
     std::rotate(first + ANewIndex, first + ACurrIndex, first + ACurrIndex + 1);
   return 0;
-}
-
-int TUsers::IndexOfById(qint64 AId, bool AIsQuickFind) const
-{
-  TDataLock lock(this);
-  if (!lock || FItems.empty()) return -5;
-  const auto idAt = [this](int AIndex) { return FItems[static_cast<size_t>(AIndex)]->Id(); };
-  int lo = 0;
-  int hi = static_cast<int>(FItems.size()) - 1;
-  if (AIsQuickFind) {
-    while (hi - lo > 4) {
-      const int mid = lo + (hi - lo) / 2;
-      const qint64 id = idAt(mid);
-      if (id == AId) return mid;
-      if (id < AId)
-        lo = mid + 1;
-      else
-        hi = mid - 1;
-    }
-  }
-  for (int i = lo; i <= hi; ++i)
-    if (idAt(i) == AId) return i;
-  return -5;
 }
 
 int TUsers::CompareTitles(const QString& A, const QString& B) noexcept
@@ -468,19 +338,20 @@ int TUsers::CompareTitles(const QString& A, const QString& B) noexcept
 void TUsers::SortByTitle(bool AIsByAsc)
 {
   TDataLock lock(this);
-  if (!lock || FItems.size() < 2) return;
+  auto& items = ItemList();
+  if (!lock || items.size() < 2) return;
   // Titles are read once, each under its item's lock; equal titles keep their order.
-  std::vector<std::pair<QString, std::unique_ptr<TUser>>> keyed;
-  keyed.reserve(FItems.size());
-  for (auto& item : FItems) {
-    QString title = item->Title();
+  std::vector<std::pair<QString, std::unique_ptr<TObject>>> keyed;
+  keyed.reserve(items.size());
+  for (auto& item : items) {
+    QString title = static_cast<const TUser*>(item.get())->Title();
     keyed.emplace_back(std::move(title), std::move(item));
   }
   std::stable_sort(keyed.begin(), keyed.end(), [AIsByAsc](const auto& A, const auto& B) {
     const int c = CompareTitles(A.first, B.first);
     return AIsByAsc ? c < 0 : c > 0;
   });
-  for (size_t i = 0; i < keyed.size(); ++i) FItems[i] = std::move(keyed[i].second);
+  for (size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].second);
 }
 
 QString TUsers::IdsToText() const
@@ -488,8 +359,8 @@ QString TUsers::IdsToText() const
   TDataLock lock(this);
   if (!lock) return QString();
   QStringList ids;
-  for (const auto& item : FItems) {
-    const qint64 id = item->Id();
+  for (int i = 0; i < int(ItemList().size()); ++i) {
+    const qint64 id = Item(i)->Id();
     if (id >= 0) ids.append(QString::number(id));
   }
   return ids.join(QLatin1Char(','));

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "core/Core.DateTime.h"
-#include "models/Model.RemoteData.h"
+#include "models/Model.OwnedList.h"
 
 #include <QtCore/QString>
 #include <memory>
-#include <vector>
 
 ERP_EXCEPTION(EUsersError, Exception)
 
@@ -109,35 +108,20 @@ class TUser : public TRemoteData
 
 // A list of users: one page of the service's list, the accounts offered for one login, or a
 // selection. The list owns its items; they enter only as copies.
-class TUsers : public TRemoteData
+class TUsers : public TOwnedList<TUser, EUsersError, EUsersError, TRemoteData>
 {
   ERP_CLASS(TUsers)
  public:
-  TUsers() = default;
-  ~TUsers() override;
+  TUsers() : TOwnedList({.DeleteStep = "Delete.2", .IsLockRaised = true}) {}
 
-  int Assign(const TData* ASource) override;
+  // The base part, the items and the paging.
   void Clear() override;
 
-  int Capacity() const;
-  // Never below Count.
-  void SetCapacity(int AValue);
-  int Count() const;
   int First() const;
   int Last() const;
-  // The item itself, owned by the list; raises EUsersError "Out of bounds.".
-  TUser* GetItem(int AIndex) const;
   TUser* Items(int AIndex) const { return GetItem(AIndex); }
-  // Appends a copy (nullptr: a user with the defaults); 0 or the copy's code. The list is
-  // unchanged on failure.
-  int Add(const TUser* ASource);
-  // 0, or -4 for an index outside First..Last.
-  int Delete(int AIndex);
   int Exchange(int AIndex1, int AIndex2);
   int Move(int ACurrIndex, int ANewIndex);
-  // The index of the user with AId, -5 when none. With AIsQuickFind the list must be in
-  // ascending id order.
-  int IndexOfById(qint64 AId, bool AIsQuickFind = false) const;
   // Stable sort by Title; Latin letters compare without regard to case, ties keep their order.
   void SortByTitle(bool AIsByAsc);
   // The ids of the items (those of 0 or more) in list order, joined by ",".
@@ -154,9 +138,9 @@ class TUsers : public TRemoteData
   static int CompareTitles(const QString& A, const QString& B) noexcept;
 
  private:
+  void AssignListFields(const TOwnedItems& ASource) override;
   bool IsValidIndex(int AIndex) const;
 
-  std::vector<std::unique_ptr<TUser>> FItems;
   int FCurrentPage = 0;
   int FItemsPerPage = 0;
   int FTotalPages = 0;

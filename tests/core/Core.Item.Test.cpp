@@ -1,41 +1,14 @@
 #include "core/Core.Item.h"
 #include "core/Core.Logging.h"
+#include "support/Test.Lock.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QThread>
-#include <atomic>
 #include <functional>
 
 namespace CoreItemTest {
 
-// Holds an object's lock on another thread for the life of the holder.
-class TLockHolder
-{
- public:
-  explicit TLockHolder(const TData& AData)
-  {
-    FThread = QThread::create([this, &AData] {
-      AData.Lock();
-      FLocked = true;
-      while (!FRelease) QThread::msleep(1);
-      AData.UnLock();
-    });
-    FThread->start();
-    while (!FLocked) QThread::msleep(1);
-  }
-  ~TLockHolder()
-  {
-    FRelease = true;
-    FThread->wait();
-    delete FThread;
-  }
-
- private:
-  QThread* FThread = nullptr;
-  std::atomic<bool> FLocked{false};
-  std::atomic<bool> FRelease{false};
-};
+using TestLock::TLockHolder;
 
 // Runs AStep with a short lock limit and the memory log on; gives the Error lines it logged.
 QStringList LoggedDuring(const std::function<void()>& AStep)

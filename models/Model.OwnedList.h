@@ -1,0 +1,154 @@
+// The common body of the lists that own their items: clear, copy, count, capacity, indexed access,
+// add a copy and delete, each under the list's lock and answering with integer codes. A list keeps
+// only its own look-ups and fields. TOwnedItems works on the items as TObject; TOwnedList gives
+// them their type and raises the list's own exception classes.
+#pragma once
+
+#include "models/Model.BaseList.h"
+
+#include <QtCore/QString>
+#include <memory>
+#include <vector>
+
+// Where a list answers differently from the others; set once by its constructor.
+struct TOwnedListStyle
+{
+  // The steps its log lines name: creating the item of Add, copying or storing it, Delete.
+  const char* CreateStep = "Add.3";
+  const char* CopyStep = "Add.4";
+  const char* DeleteStep = "Delete";
+  // A lock that cannot be had raises: Assign logs it (index -1) and gives -1, Add raises
+  // ELockTimeoutError "Lock the list failed.". Otherwise Assign gives -1 quietly and Add raises
+  // the list's error "Lock time-out".
+  bool IsLockRaised = false;
+  // When not 0, Add answers this code quietly when the list's lock cannot be had.
+  int AddLockCode = 0;
+};
+
+// The first index below ACount whose ACompareAt(index) (the item against the searched key: <0, 0,
+// >0) is 0; -5 when none. With AIsQuickFind the items must be in ascending order: the range is
+// halved while more than ASpan + 1 candidates remain, then scanned.
+template <class TCompareAt>
+int SearchOwnedIndex(int ACount, bool AIsQuickFind, TCompareAt ACompareAt, int ASpan = 4)
+{
+  int lo = 0;
+  int hi = ACount - 1;
+  if (AIsQuickFind) {
+    while (hi - lo > ASpan) {
+      const int middle = lo + (hi - lo) / 2;
+      const int order = ACompareAt(middle);
+      if (order == 0) return middle;
+      if (order < 0)
+        lo = middle + 1;
+      else
+        hi = middle - 1;
+    }
+  }
+  for (int i = lo; i <= hi; ++i)
+    if (ACompareAt(i) == 0) return i;
+  return -5;
+}
+
+// Result codes: 0 success, -1 failure, -2 out of memory, -4 index outside the list, -5 not found.
+template <class TBase>
+class TOwnedItems : public TBase
+{
+ public:
+  explicit TOwnedItems(const TOwnedListStyle& AStyle = {}) : FStyle(AStyle) {}
+  ~TOwnedItems() override;
+
+  // The base part's copy, then a copy of every item of a list of the same class; the first
+  // failing copy clears the list and gives its code.
+  int Assign(const TData* ASource) override;
+  // The base part, then every item (the last first).
+  void Clear() override;
+
+  int Count() const;
+  int Capacity() const;
+  // Never below Count.
+  void SetCapacity(int AValue);
+  // 0; -4 for an index outside 0..Count-1; -1 / -2 failure.
+  int Delete(int AIndex);
+
+ protected:
+  // A new empty item of the list's item class.
+  virtual std::unique_ptr<TObject> CreateItem() const = 0;
+  // ATarget->Assign(ASource) of the item class.
+  virtual int CopyItem(TObject* ATarget, const TObject* ASource) const = 0;
+  // Raises the item's (AIsItem) or the list's exception class with AMessage.
+  [[noreturn]] virtual void RaiseError(bool AIsItem, const QString& AMessage) const = 0;
+  // Told under the list's lock: an item was stored at AIndex, an item is about to be deleted.
+  virtual void ItemStored(TObject*, int) {}
+  virtual void ItemDeleting(TObject*) {}
+  // Copies the list's own fields from a list of the same class, after its items.
+  virtual void AssignListFields(const TOwnedItems&) {}
+
+  // Appends a copy of ASource (nullptr: an empty item): 0, the copy's code, -2 out of memory, -1.
+  int AddCopy(const TObject* ASource);
+  // Appends AItem under the list's lock; a failure is logged with AStep.
+  int StoreItem(std::unique_ptr<TObject> AItem, const char* AStep);
+  // The item itself; raises the list's error "Out of bounds.".
+  TObject* ItemAt(int AIndex) const;
+  // The items; the caller holds the list's lock.
+  std::vector<std::unique_ptr<TObject>>& ItemList() noexcept { return FItems; }
+  const std::vector<std::unique_ptr<TObject>>& ItemList() const noexcept { return FItems; }
+
+  // SearchOwnedIndex over the items; the caller holds the list's lock.
+  template <class TCompareAt>
+  int SearchIndex(bool AIsQuickFind, TCompareAt ACompareAt, int ASpan = 4) const
+  {
+    return SearchOwnedIndex(int(FItems.size()), AIsQuickFind, ACompareAt, ASpan);
+  }
+
+ private:
+  QString LogPrefix(const char* AStep) const;
+
+  TOwnedListStyle FStyle;
+  std::vector<std::unique_ptr<TObject>> FItems;
+};
+
+extern template class TOwnedItems<TBaseList>;
+extern template class TOwnedItems<TRemoteData>;
+
+// -1, 0 or 1 as A is below, equal to or above B.
+inline int CompareOwnedListIds(qint64 A, qint64 B) noexcept
+{
+  return (A > B) - (A < B);
+}
+
+// The typed face: items of class TItem, errors of class EList (the list) and EItem (a failed copy
+// inside Assign), the base part TBase.
+template <class TItem, class EList, class EItem = EList, class TBase = TBaseList>
+class TOwnedList : public TOwnedItems<TBase>
+{
+ public:
+  using TOwnedItems<TBase>::TOwnedItems;
+
+  // The item itself (owned by the list); raises EList "Out of bounds.".
+  TItem* GetItem(int AIndex) const { return static_cast<TItem*>(this->ItemAt(AIndex)); }
+  // Appends a copy (nullptr: an empty item): 0, the copy's code, -2 out of memory, -1.
+  int Add(const TItem* ASource) { return this->AddCopy(ASource); }
+  // Index of the first item with that Id(); -5 when none. With AIsQuickFind the list must be in
+  // ascending id order.
+  int IndexOfById(qint64 AId, bool AIsQuickFind = false) const
+  {
+    TDataLock lock(this);
+    if (!lock) return -5;
+    return this->SearchIndex(AIsQuickFind, [&](int I) { return CompareOwnedListIds(Item(I)->Id(), AId); });
+  }
+
+ protected:
+  // The item at AIndex without checks; the caller holds the list's lock.
+  TItem* Item(int AIndex) const noexcept { return static_cast<TItem*>(this->ItemList()[size_t(AIndex)].get()); }
+
+  std::unique_ptr<TObject> CreateItem() const override { return std::make_unique<TItem>(); }
+  int CopyItem(TObject* ATarget, const TObject* ASource) const override
+  {
+    return static_cast<TItem*>(ATarget)->Assign(static_cast<const TItem*>(ASource));
+  }
+  [[noreturn]] void RaiseError(bool AIsItem, const QString& AMessage) const override
+  {
+    if (AIsItem) throw EItem(AMessage);
+    throw EList(AMessage);
+  }
+};
