@@ -3,6 +3,8 @@
 #include "models/Model.BaseList.h"
 #include "models/Model.BaseSettings.h"
 
+#include "support/Test.Lock.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QThread>
@@ -74,21 +76,12 @@ TEST(ModelData, LockTimeOutLeavesFieldsUntouched)
   TData::SetLockLimitMs(30);
   TRemoteData data;
   data.SetRemoteError(QStringLiteral("kept"));
-  std::atomic<bool> locked{false}, release{false};
-  QThread* holder = QThread::create([&] {
-    data.Lock();
-    locked = true;
-    while (!release) QThread::msleep(1);
-    data.UnLock();
-  });
-  holder->start();
-  while (!locked) QThread::msleep(1);
-  data.SetRemoteError(QStringLiteral("changed"));
-  TRemoteData source;
-  EXPECT_EQ(data.Assign(&source), -1);
-  release = true;
-  holder->wait();
-  delete holder;
+  {
+    const TestLock::TLockHolder holder(data);
+    data.SetRemoteError(QStringLiteral("changed"));
+    TRemoteData source;
+    EXPECT_EQ(data.Assign(&source), -1);
+  }
   TData::SetLockLimitMs(previous);
   EXPECT_EQ(data.RemoteError(), QStringLiteral("kept"));
 }
@@ -145,20 +138,11 @@ TEST(ModelData, AssignFailsWhenTheSourceStaysLocked)
   TData::SetLockLimitMs(30);
   TData source;
   source.SetState(TDataState::Success);
-  std::atomic<bool> locked{false}, release{false};
-  QThread* holder = QThread::create([&] {
-    source.Lock();
-    locked = true;
-    while (!release) QThread::msleep(1);
-    source.UnLock();
-  });
-  holder->start();
-  while (!locked) QThread::msleep(1);
   TData target;
-  EXPECT_EQ(target.Assign(&source), -1);
-  release = true;
-  holder->wait();
-  delete holder;
+  {
+    const TestLock::TLockHolder holder(source);
+    EXPECT_EQ(target.Assign(&source), -1);
+  }
   TData::SetLockLimitMs(previous);
   EXPECT_EQ(target.State(), TDataState::Idle);
 }
