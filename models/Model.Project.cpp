@@ -16,32 +16,12 @@ void TProjectsInfo::Clear()
 
 int TProjectsInfo::Assign(const TData* ASource)
 {
-  if (ASource == this) return 0;
-  int code = 0;
-  try {
-    TDataAssignLock lock(this);
-    code = TRemoteData::Assign(ASource);
-    if (code != 0) {
-      Clear();
-      return code;
-    }
-    const auto* source = dynamic_cast<const TProjectsInfo*>(ASource);
-    if (!source) return 0;
-    TDataAssignLock sourceLock(source);
-    FProjectCount = source->FProjectCount;
-    FCollobrateProjectCount = source->FCollobrateProjectCount;
-    FSubordinateProjectCount = source->FSubordinateProjectCount;
+  return AssignRemoteEntity(*this, ASource, QStringLiteral("[TProjectsInfo.Assign] exception: "), [this](const TProjectsInfo& AFrom) {
+    FProjectCount = AFrom.FProjectCount;
+    FCollobrateProjectCount = AFrom.FCollobrateProjectCount;
+    FSubordinateProjectCount = AFrom.FSubordinateProjectCount;
     return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    code = e.IsOutOfMemory ? -2 : (code != 0 ? code : -1);
-    try {
-      Clear();
-    } catch (...) {
-    }
-    LogException(QStringLiteral("[TProjectsInfo.Assign] exception: "), e);
-    return code;
-  }
+  });
 }
 
 #define ERP_PROJECTS_INFO_COUNT(Name)       \

@@ -58,3 +58,18 @@ void TRemoteData::SetRemoteError(const QString& AValue)
   TDataLock lock(this);
   if (lock) FRemoteError = AValue;
 }
+
+int RemoteEntityAssignFailed(TData& ATarget, int ACode, const QString& ALogPlace) noexcept
+{
+  const TExceptionInfo e = CurrentExceptionInfo();
+  const int code = e.IsOutOfMemory ? -2 : (ACode != 0 ? ACode : -1);
+  try {
+    ATarget.Clear();
+  } catch (...) {
+  }
+  try {
+    LogException(ALogPlace, e);
+  } catch (...) {
+  }
+  return code;
+}

@@ -263,40 +263,18 @@ void TRole::Clear()
 
 int TRole::Assign(const TData* ASource)
 {
-  if (ASource == this) return 0;
-  int code = 0;
-  try {
-    TDataAssignLock lock(this);
-    code = TRemoteData::Assign(ASource);
-    if (code != 0) {
-      Clear();
-      return code;
-    }
-    const auto* source = dynamic_cast<const TRole*>(ASource);
-    if (!source) return 0;
-    TDataAssignLock sourceLock(source);
-    FId = source->FId;
-    FClientSystemId = source->FClientSystemId;
-    FNumber = source->FNumber;
-    FTitle = source->FTitle;
-    FIsDefault = source->FIsDefault;
-    FVisible = source->FVisible;
-    FIsAdmin = source->FIsAdmin;
-    FAuthorId = source->FAuthorId;
-    FAuthor = source->FAuthor;
-    code = FRights->Assign(source->FRights.get());
-    if (code != 0) Clear();
-    return code;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    code = e.IsOutOfMemory ? -2 : (code != 0 ? code : -1);
-    try {
-      Clear();
-    } catch (...) {
-    }
-    LogException(QStringLiteral("[TRole.Assign] exception: "), e);
-    return code;
-  }
+  return AssignRemoteEntity(*this, ASource, QStringLiteral("[TRole.Assign] exception: "), [this](const TRole& AFrom) {
+    FId = AFrom.FId;
+    FClientSystemId = AFrom.FClientSystemId;
+    FNumber = AFrom.FNumber;
+    FTitle = AFrom.FTitle;
+    FIsDefault = AFrom.FIsDefault;
+    FVisible = AFrom.FVisible;
+    FIsAdmin = AFrom.FIsAdmin;
+    FAuthorId = AFrom.FAuthorId;
+    FAuthor = AFrom.FAuthor;
+    return FRights->Assign(AFrom.FRights.get());
+  });
 }
 
 #define ERP_ROLE_FIELD(Type, Name, Empty)       \

@@ -22,18 +22,7 @@ void TSubordinateRequests::Clear()
 
 int TSubordinateRequests::Assign(const TUserGroupItem* ASource)
 {
-  try {
-    Clear();
-    const auto* source = dynamic_cast<const TSubordinateRequests*>(ASource);
-    if (!source) return 0;
-    *this = *source;
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    Clear();
-    LogException(QStringLiteral("[TSubordinateRequests.Assign] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
+  return AssignItem(*this, ASource);
 }
 
 QString TSubordinateRequests::Title() const

@@ -16,34 +16,14 @@ void TSubordinate::Clear()
 
 int TSubordinate::Assign(const TData* ASource)
 {
-  if (ASource == this) return 0;
-  int code = 0;
-  try {
-    TDataAssignLock lock(this);
-    code = TRemoteData::Assign(ASource);
-    if (code != 0) {
-      Clear();
-      return code;
-    }
-    const auto* source = dynamic_cast<const TSubordinate*>(ASource);
-    if (!source) return 0;
-    TDataAssignLock sourceLock(source);
-    FId = source->FId;
-    FLastName = source->FLastName;
-    FFirstName = source->FFirstName;
-    FMiddleName = source->FMiddleName;
-    FJob = source->FJob;
+  return AssignRemoteEntity(*this, ASource, QStringLiteral("[TSubordinate.Assign] exception: "), [this](const TSubordinate& AFrom) {
+    FId = AFrom.FId;
+    FLastName = AFrom.FLastName;
+    FFirstName = AFrom.FFirstName;
+    FMiddleName = AFrom.FMiddleName;
+    FJob = AFrom.FJob;
     return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    code = e.IsOutOfMemory ? -2 : (code != 0 ? code : -1);
-    try {
-      Clear();
-    } catch (...) {
-    }
-    LogException(QStringLiteral("[TSubordinate.Assign] exception: "), e);
-    return code;
-  }
+  });
 }
 
 #define ERP_SUBORDINATE_FIELD(Type, Name, Empty) \

@@ -37,30 +37,11 @@ void TTheme::Clear()
 
 int TTheme::Assign(const TData* ASource)
 {
-  if (ASource == this) return 0;
-  int code = 0;
-  try {
-    TDataAssignLock lock(this);
-    code = TRemoteData::Assign(ASource);
-    if (code != 0) {
-      Clear();
-      return code;
-    }
-    const auto* source = dynamic_cast<const TTheme*>(ASource);
-    if (!source) return 0;
-    TDataAssignLock sourceLock(source);
-    FCode = source->FCode;
-    FTitle = source->FTitle;
+  return AssignRemoteEntity(*this, ASource, QStringLiteral("[TTheme.Assign] exception: "), [this](const TTheme& AFrom) {
+    FCode = AFrom.FCode;
+    FTitle = AFrom.FTitle;
     return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    try {
-      Clear();
-    } catch (...) {
-    }
-    LogException(QStringLiteral("[TTheme.Assign] exception: "), e);
-    return e.IsOutOfMemory ? -2 : (code != 0 ? code : -1);
-  }
+  });
 }
 
 QString TTheme::Code() const

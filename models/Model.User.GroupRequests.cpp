@@ -2,6 +2,19 @@
 
 #include "core/Core.Logging.h"
 
+// =============================================================================================
+// TUserGroupItem
+
+int TUserGroupItem::AssignFailed(TUserGroupItem& ATarget) noexcept
+{
+  const TExceptionInfo e = CurrentExceptionInfo();
+  try {
+    ATarget.Clear();
+    LogException(QStringLiteral("[") + QLatin1String(ATarget.ClassName()) + QStringLiteral(".Assign] exception: "), e);
+  } catch (...) {
+  }
+  return e.IsOutOfMemory ? -2 : -1;
+}
 
 // =============================================================================================
 // TUserGroupsBase
@@ -56,24 +69,7 @@ void TUserGroupRequests::Clear()
 
 int TUserGroupRequests::Assign(const TUserGroupItem* ASource)
 {
-  try {
-    Clear();
-    const auto* source = dynamic_cast<const TUserGroupRequests*>(ASource);
-    if (!source) return 0;
-    Id = source->Id;
-    Kind = source->Kind;
-    Title = source->Title;
-    Expired = source->Expired;
-    Today = source->Today;
-    Other = source->Other;
-    Rejected = source->Rejected;
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    Clear();
-    LogException(QStringLiteral("[TUserGroupRequests.Assign] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
+  return AssignItem(*this, ASource);
 }
 
 // =============================================================================================

@@ -25,6 +25,23 @@ class TUserGroupItem : public TObject
   // 0; on a failure the item is cleared, -2 for out of memory, else -1, and one Error line.
   virtual int Assign(const TUserGroupItem* ASource) = 0;
   virtual void Clear() = 0;
+
+ protected:
+  // Assign of an item of class T: cleared, then a copy of the whole item when ASource is a T.
+  template <class T>
+  static int AssignItem(T& ATarget, const TUserGroupItem* ASource)
+  {
+    try {
+      ATarget.Clear();
+      if (const auto* source = dynamic_cast<const T*>(ASource)) ATarget = *source;
+      return 0;
+    } catch (...) {
+      return AssignFailed(ATarget);
+    }
+  }
+  // In the handler of Assign: clears ATarget, logs "[<class>.Assign] exception: " with the
+  // exception, and answers -2 for out of memory, else -1.
+  static int AssignFailed(TUserGroupItem& ATarget) noexcept;
 };
 
 // A list of kind items in insertion order; owns its items. Every operation takes the list's lock.

@@ -10,19 +10,7 @@ void TUserGroupSystemMessages::Clear()
 
 int TUserGroupSystemMessages::Assign(const TUserGroupItem* ASource)
 {
-  try {
-    Clear();
-    const auto* source = dynamic_cast<const TUserGroupSystemMessages*>(ASource);
-    if (!source) return 0;
-    MessageType = source->MessageType;
-    Count = source->Count;
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    Clear();
-    LogException(QStringLiteral("[TUserGroupSystemMessages.Assign] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
+  return AssignItem(*this, ASource);
 }
 
 TUserGroupSystemMessages* TUserGroupsSystemMessages::GetItem(int AIndex) const
