@@ -52,36 +52,22 @@ void TFilterClientSystems::Clear()
 
 int TFilterClientSystems::Assign(const TFilterListBase* ASource)
 {
-  if (ASource == this) return 0;
-  try {
-    const int code = TFilterListBase::Assign(ASource);
-    if (code != 0) {
-      Clear();
-      return code;
-    }
-    // The base copy cleared this filter (own fields at their defaults) and took the paging.
-    if (const auto* source = dynamic_cast<const TFilterClientSystems*>(ASource)) {
-      FResponse = source->FResponse;
-      FVisible = source->FVisible;
-      FIsTemplate = source->FIsTemplate;
-      FIsRegistration = source->FIsRegistration;
-      FNumber = source->FNumber;
-      FTitle = source->FTitle;
-      FUserLastName = source->FUserLastName;
-      FUserFirstName = source->FUserFirstName;
-      FCountryId = source->FCountryId;
-      FCountry = source->FCountry;
-      FIsSortByNumber = source->FIsSortByNumber;
-      FIsSortByTitle = source->FIsSortByTitle;
-      FIsSortAsc = source->FIsSortAsc;
-    }
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    Clear();
-    LogException(QStringLiteral("[TFilterClientSystems.Assign] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
+  const QString place = QStringLiteral("[TFilterClientSystems.Assign] exception: ");
+  return AssignDerived(*this, ASource, place, [this](const TFilterClientSystems& AFrom) {
+    FResponse = AFrom.FResponse;
+    FVisible = AFrom.FVisible;
+    FIsTemplate = AFrom.FIsTemplate;
+    FIsRegistration = AFrom.FIsRegistration;
+    FNumber = AFrom.FNumber;
+    FTitle = AFrom.FTitle;
+    FUserLastName = AFrom.FUserLastName;
+    FUserFirstName = AFrom.FUserFirstName;
+    FCountryId = AFrom.FCountryId;
+    FCountry = AFrom.FCountry;
+    FIsSortByNumber = AFrom.FIsSortByNumber;
+    FIsSortByTitle = AFrom.FIsSortByTitle;
+    FIsSortAsc = AFrom.FIsSortAsc;
+  });
 }
 
 QString TFilterClientSystems::QueryPath() const

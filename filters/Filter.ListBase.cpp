@@ -66,6 +66,14 @@ int TFilterListBase::Assign(const TFilterListBase* ASource)
   }
 }
 
+int TFilterListBase::AssignFailed(TFilterListBase& AFilter, int ACode, const QString& ALogPlace)
+{
+  const TExceptionInfo e = CurrentExceptionInfo();
+  AFilter.Clear();
+  LogException(ALogPlace, e);
+  return ACode != 0 ? ACode : (e.IsOutOfMemory ? -2 : -1);
+}
+
 QString TFilterListBase::DateToHttpsParam(TDateTime ADate, const QString& AParamName)
 {
   const QString date = FilterListBase::DateText(ADate.Value());

@@ -40,6 +40,31 @@ class TFilterListBase : public TObject
   // AIDs: decimal ids separated by ","; a piece that is not a decimal integer is left out.
   static QString IDsToHttpsParams(const QString& AIDs, const QString& AParamName);
 
+ protected:
+  // The Assign of a derived filter of class T: the base part (a failure clears and is answered),
+  // then ACopy(source) copies the filter's own fields when ASource is a T. An exception clears the
+  // filter, is logged after ALogPlace and answers -2 for out of memory, else -1.
+  template <class T, class TCopy>
+  static int AssignDerived(T& ATarget, const TFilterListBase* ASource, const QString& ALogPlace, TCopy ACopy)
+  {
+    if (ASource == &ATarget) return 0;
+    int code = 0;
+    try {
+      code = ATarget.TFilterListBase::Assign(ASource);
+      if (code != 0) {
+        ATarget.Clear();
+        return code;
+      }
+      if (const auto* source = dynamic_cast<const T*>(ASource)) ACopy(*source);
+      return 0;
+    } catch (...) {
+      return AssignFailed(ATarget, code, ALogPlace);
+    }
+  }
+  // In the handler of Assign: clears AFilter, logs the exception after ALogPlace, and answers ACode
+  // when it is not 0, else -2 for out of memory, else -1.
+  static int AssignFailed(TFilterListBase& AFilter, int ACode, const QString& ALogPlace);
+
  private:
   bool FIsPages = true;
   int FPage = 1;

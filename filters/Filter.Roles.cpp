@@ -24,30 +24,16 @@ void TFilterRoles::Clear()
 
 int TFilterRoles::Assign(const TFilterListBase* ASource)
 {
-  if (ASource == this) return 0;
-  try {
-    const int code = TFilterListBase::Assign(ASource);
-    if (code != 0) {
-      Clear();
-      return code;
-    }
-    if (const auto* source = dynamic_cast<const TFilterRoles*>(ASource)) {
-      FResponse = source->FResponse;
-      FClientSystemId = source->FClientSystemId;
-      FNumber = source->FNumber;
-      FTitle = source->FTitle;
-      FAuthor = source->FAuthor;
-      FVisible = source->FVisible;
-      FIsSortByNumber = source->FIsSortByNumber;
-      FIsSortByTitle = source->FIsSortByTitle;
-      FIsSortByAuthor = source->FIsSortByAuthor;
-      FIsSortAsc = source->FIsSortAsc;
-    }
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    Clear();
-    LogException(QStringLiteral("[TFilterRoles.Assign] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
+  return AssignDerived(*this, ASource, QStringLiteral("[TFilterRoles.Assign] exception: "), [this](const TFilterRoles& AFrom) {
+    FResponse = AFrom.FResponse;
+    FClientSystemId = AFrom.FClientSystemId;
+    FNumber = AFrom.FNumber;
+    FTitle = AFrom.FTitle;
+    FAuthor = AFrom.FAuthor;
+    FVisible = AFrom.FVisible;
+    FIsSortByNumber = AFrom.FIsSortByNumber;
+    FIsSortByTitle = AFrom.FIsSortByTitle;
+    FIsSortByAuthor = AFrom.FIsSortByAuthor;
+    FIsSortAsc = AFrom.FIsSortAsc;
+  });
 }

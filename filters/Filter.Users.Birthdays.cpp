@@ -21,27 +21,12 @@ void TFilterUsersBirthdays::Clear()
 
 int TFilterUsersBirthdays::Assign(const TFilterListBase* ASource)
 {
-  if (ASource == this) return 0;
-  int result = 0;
-  try {
-    result = TFilterListBase::Assign(ASource);
-    if (result != 0) {
-      Clear();
-      return result;
-    }
-    const auto* source = dynamic_cast<const TFilterUsersBirthdays*>(ASource);
-    if (!source) return 0;
-    ClientSystemId = source->ClientSystemId;
-    BirthdayStart = source->BirthdayStart;
-    BirthdayEnd = source->BirthdayEnd;
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (result == 0) result = e.IsOutOfMemory ? -2 : -1;
-    Clear();
-    LogException(QStringLiteral("[") + LogClassName("TFilterUsersBirthdays", this) + QStringLiteral(".Assign] exception: "), e);
-    return result;
-  }
+  const QString place = QStringLiteral("[") + LogClassName("TFilterUsersBirthdays", this) + QStringLiteral(".Assign] exception: ");
+  return AssignDerived(*this, ASource, place, [this](const TFilterUsersBirthdays& AFrom) {
+    ClientSystemId = AFrom.ClientSystemId;
+    BirthdayStart = AFrom.BirthdayStart;
+    BirthdayEnd = AFrom.BirthdayEnd;
+  });
 }
 
 QString TFilterUsersBirthdays::DayMonthText(TDateTime AValue)

@@ -40,50 +40,34 @@ void TFilterUsers::Clear()
 
 int TFilterUsers::Assign(const TFilterListBase* ASource)
 {
-  if (ASource == this) return 0;
-  int result = 0;
-  try {
-    result = TFilterListBase::Assign(ASource);
-    if (result != 0) {
-      Clear();
-      return result;
-    }
-    const auto* source = dynamic_cast<const TFilterUsers*>(ASource);
-    if (!source) return 0;
-    ClientSystemId = source->ClientSystemId;
-    Mode = source->Mode;
-    ProjectId = source->ProjectId;
-    UserId = source->UserId;
-    Response = source->Response;
-    Id = source->Id;
-    Title = source->Title;
-    IsDismissed = source->IsDismissed;
-    Email = source->Email;
-    Phone = source->Phone;
-    Role = source->Role;
-    Job = source->Job;
-    Structure = source->Structure;
-    Company = source->Company;
-    IsSortById = source->IsSortById;
-    IsSortByTitle = source->IsSortByTitle;
-    IsSortByEmail = source->IsSortByEmail;
-    IsSortByPhone = source->IsSortByPhone;
-    IsSortByRole = source->IsSortByRole;
-    IsSortByJob = source->IsSortByJob;
-    IsSortByStructure = source->IsSortByStructure;
-    IsSortByCompany = source->IsSortByCompany;
-    IsSortByActived = source->IsSortByActived;
-    IsSortBySigned = source->IsSortBySigned;
-    IsSortByDismissed = source->IsSortByDismissed;
-    IsSortAsc = source->IsSortAsc;
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    if (result == 0) result = e.IsOutOfMemory ? -2 : -1;
-    Clear();
-    LogException(QStringLiteral("[TFilterUsers.Assign] exception: "), e);
-    return result;
-  }
+  return AssignDerived(*this, ASource, QStringLiteral("[TFilterUsers.Assign] exception: "), [this](const TFilterUsers& AFrom) {
+    ClientSystemId = AFrom.ClientSystemId;
+    Mode = AFrom.Mode;
+    ProjectId = AFrom.ProjectId;
+    UserId = AFrom.UserId;
+    Response = AFrom.Response;
+    Id = AFrom.Id;
+    Title = AFrom.Title;
+    IsDismissed = AFrom.IsDismissed;
+    Email = AFrom.Email;
+    Phone = AFrom.Phone;
+    Role = AFrom.Role;
+    Job = AFrom.Job;
+    Structure = AFrom.Structure;
+    Company = AFrom.Company;
+    IsSortById = AFrom.IsSortById;
+    IsSortByTitle = AFrom.IsSortByTitle;
+    IsSortByEmail = AFrom.IsSortByEmail;
+    IsSortByPhone = AFrom.IsSortByPhone;
+    IsSortByRole = AFrom.IsSortByRole;
+    IsSortByJob = AFrom.IsSortByJob;
+    IsSortByStructure = AFrom.IsSortByStructure;
+    IsSortByCompany = AFrom.IsSortByCompany;
+    IsSortByActived = AFrom.IsSortByActived;
+    IsSortBySigned = AFrom.IsSortBySigned;
+    IsSortByDismissed = AFrom.IsSortByDismissed;
+    IsSortAsc = AFrom.IsSortAsc;
+  });
 }
 
 QString TFilterUsers::SortKey() const
