@@ -1,13 +1,16 @@
 #include "components/Component.StyleBook.h"
 
 #include <QtCore/QAbstractAnimation>
+#include <QtCore/QCache>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QVariant>
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 
 namespace ComponentStyleBook {
 bool AnimationsEnabled = true;
@@ -52,9 +55,7 @@ TThemeBitmaps::TThemeBitmaps(const QString& ATheme)
 
 QImage TThemeBitmaps::Bitmap(const QString& AName) const
 {
-  QImage picture;
-  if (!picture.load(FFolder + AName.toLower() + QStringLiteral(".png"))) return QImage();
-  return picture;
+  return TStyleBook::ResourcePicture(FFolder + AName.toLower() + QStringLiteral(".png"));
 }
 
 const TThemeBitmaps* TThemeBitmaps::ForTheme(const QString& ATheme)
@@ -67,6 +68,18 @@ const TThemeBitmaps* TThemeBitmaps::ForTheme(const QString& ATheme)
 bool TStyleBook::IsDark(const QString& ATheme)
 {
   return ATheme.compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0;
+}
+
+QImage TStyleBook::ResourcePicture(const QString& APath)
+{
+  static QMutex mutex;
+  static QCache<QString, QImage> cache(32 * 1024); // cost in KiB
+  QMutexLocker locker(&mutex);
+  if (const QImage* cached = cache.object(APath)) return *cached;
+  QImage picture;
+  if (!picture.load(APath)) return QImage();
+  cache.insert(APath, new QImage(picture), int(std::max<qsizetype>(1, picture.sizeInBytes() / 1024)));
+  return picture;
 }
 
 const QString& TStyleBook::Sheet(const QString& ATheme)

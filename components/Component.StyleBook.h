@@ -35,6 +35,10 @@ class TStyleBook
   static bool IsDark(const QString& ATheme);
   // The style sheet of the theme (loaded once from the program's resources).
   static const QString& Sheet(const QString& ATheme);
+  // A picture of the program's resources (":/pictures/..."), decoded once and shared: a screen made
+  // again would otherwise decode its pictures again (the sign-in background alone about 10 ms).
+  // The null image when it cannot be read.
+  static QImage ResourcePicture(const QString& APath);
   // ARGB colour of a palette element ("area", "backgound", ...); 0 for an unknown name.
   static quint32 ThemeColor(const QString& ATheme, const QString& AName);
 

@@ -14,13 +14,11 @@
 #include "models/Model.Translate.h"
 #include "views/View.MainWindow.h"
 
-#include <QtCore/QCache>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
@@ -184,20 +182,6 @@ const QHash<QString, QString>& ResourceIndex()
     return result;
   }();
   return index;
-}
-
-// Decoded pictures, shared by every screen: decoding the welcome screens' background alone takes
-// about 10 ms, and every screen made again would pay it again.
-QImage CachedResourceImage(const QString& APath)
-{
-  static QMutex mutex;
-  static QCache<QString, QImage> cache(32 * 1024); // cost in KiB
-  QMutexLocker locker(&mutex);
-  if (const QImage* cached = cache.object(APath)) return *cached;
-  QImage picture;
-  if (!picture.load(APath)) return QImage();
-  cache.insert(APath, new QImage(picture), int(std::max<qsizetype>(1, picture.sizeInBytes() / 1024)));
-  return picture;
 }
 
 QString LogName(const TViewBase* AView)
@@ -2323,7 +2307,7 @@ QImage TViewBase::ResourceImage(const QString& AResourceName)
 {
   const QString path = ViewBase::ResourceIndex().value(AResourceName.toUpper());
   if (path.isEmpty()) throw EInOutError(QStringLiteral("Resource ") + AResourceName + QStringLiteral(" not found"));
-  return ViewBase::CachedResourceImage(path);
+  return TStyleBook::ResourcePicture(path);
 }
 
 void TViewBase::SetImageFromResource(TImage* AImage, const QString& AResourceName, const QString& ATag)
