@@ -2185,6 +2185,14 @@ double TViewBase::RetrieveDropDownButtonWidth(const QList<QWidget*>& AControls)
 // ---------------------------------------------------------------------------------------------
 // Pictures.
 
+QString TViewBase::PersonInitials(const QString& ALastName, const QString& AFirstName)
+{
+  QString text;
+  if (const QString first = AFirstName.trimmed(); !first.isEmpty()) text += first.at(0).toUpper();
+  if (const QString last = ALastName.trimmed(); !last.isEmpty()) text += last.at(0).toUpper();
+  return text;
+}
+
 QImage TViewBase::CropToSquare(const QImage& ASource)
 {
   if (ASource.isNull()) return QImage();

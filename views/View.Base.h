@@ -413,6 +413,9 @@ class TViewBase : public QWidget
   static void CreateCircleBitmap(const QImage* ASource, QImage& ABitmap, int ASize);
   // The centred square of a picture (a null picture for a null source).
   static QImage CropToSquare(const QImage& ASource);
+  // A person's initials for a photo placeholder: first name's, then last name's first letter, in
+  // capitals, blanks around the names ignored.
+  static QString PersonInitials(const QString& ALastName, const QString& AFirstName);
   // The picture of an embedded resource ("RES_ADD_BLACK_48X48", any letter case); raises
   // EInOutError when the program has no such picture.
   static QImage ResourceImage(const QString& AResourceName);

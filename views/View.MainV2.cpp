@@ -95,14 +95,6 @@ QImage PlaceholderPhoto(const QString& AInitials, const THeaderLook& ALook)
   return image;
 }
 
-QString Initials(const QString& ALastName, const QString& AFirstName)
-{
-  QString text;
-  if (!AFirstName.trimmed().isEmpty()) text += AFirstName.trimmed().at(0).toUpper();
-  if (!ALastName.trimmed().isEmpty()) text += ALastName.trimmed().at(0).toUpper();
-  return text;
-}
-
 } // namespace ViewMainV2
 
 TViewMainV2::TViewMainV2(QWidget* AParent, TBroker* ABroker)
@@ -486,7 +478,7 @@ void TViewMainV2::ApplyPlaceholderPhoto()
   if (TBroker* broker = Broker()) {
     TAuth* auth = broker->Auth();
     TDataLock lock(auth);
-    if (lock && auth->User()) initials = Initials(auth->User()->LastName(), auth->User()->FirstName());
+    if (lock && auth->User()) initials = PersonInitials(auth->User()->LastName(), auth->User()->FirstName());
   }
   const QString key = initials + (isDark ? u'd' : u'l');
   if (key == FPlaceholderKey) return;

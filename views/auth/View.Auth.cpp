@@ -95,14 +95,6 @@ QLineEdit* MakeFieldRow(QWidget* AParent, QWidget*& ALayout, const char* ALayout
   row->addWidget(edit);
   return edit;
 }
-
-QString Initials(const TUser* AUser)
-{
-  QString text;
-  if (!AUser->FirstName().isEmpty()) text += AUser->FirstName().at(0);
-  if (!AUser->LastName().isEmpty()) text += AUser->LastName().at(0);
-  return text.toUpper();
-}
 } // namespace ViewAuth
 
 TViewAuth::TViewAuth(QWidget* AParent, TBroker* ABroker)
@@ -804,7 +796,7 @@ void TViewAuth::MakeSelect()
       TStyleBook::SetTagString(card, IdToText(user->Id()));
       const QString url = !user->PreviewPhotoUrl().isEmpty() ? user->PreviewPhotoUrl() : user->PhotoUrl();
       card->setProperty("erpPhotoUrl", url);
-      auto* initials = new QLabel(Initials(user), card);
+      auto* initials = new QLabel(PersonInitials(user->LastName(), user->FirstName()), card);
       initials->setObjectName(QStringLiteral("LabelCardInitials"));
       initials->setAlignment(Qt::AlignCenter);
       initials->setGeometry((CardWidth - PhotoSize) / 2, 14, PhotoSize, PhotoSize);
