@@ -16,11 +16,19 @@ function(erp_add_layer NAME)
   target_link_libraries(${NAME} PUBLIC ${L_LINK})
   set_target_properties(${NAME} PROPERTIES AUTOMOC ON)
   erp_speed_up(${NAME} ${L_PCH})
-  target_compile_options(${NAME} PRIVATE -Wall -Wextra)
+  erp_warnings(${NAME})
 endfunction()
 
-# Precompiled Qt headers and unity batches for a target.
+# Our own warning level; errors where ERP_WERROR asks for them (CI).
+function(erp_warnings NAME)
+  target_compile_options(${NAME} PRIVATE -Wall -Wextra $<$<BOOL:${ERP_WERROR}>:-Werror>)
+endfunction()
+
+# Precompiled Qt headers and unity batches for a target. The moc step reads only our sources, so
+# it does not wait for the libraries the target links (AUTOGEN_ORIGIN_DEPENDS): on two cores the
+# screen library's moc then runs beside the core's compiles instead of after them.
 function(erp_speed_up NAME PCH)
+  set_target_properties(${NAME} PROPERTIES AUTOGEN_ORIGIN_DEPENDS OFF)
   if(PCH)
     target_precompile_headers(${NAME} PRIVATE "${PROJECT_SOURCE_DIR}/${PCH}")
   endif()

@@ -34,7 +34,10 @@ int main(int argc, char** argv)
     CoreMain::ApplyScaleFactor();
     TApplication app(argc, argv);
     instance = std::make_unique<TSingleInstance>();
-    if (instance->CheckSingleInstance(QCoreApplication::arguments())) return 0;
+    if (instance->CheckSingleInstance(QCoreApplication::arguments())) {
+      std::fputs("bruvex is already running; its window was brought to the front\n", stderr);
+      return 0;
+    }
     QApplication::setApplicationName(QString::fromLatin1(TFormMain::Caption()));
     QApplication::setApplicationDisplayName(QString::fromLatin1(TFormMain::Caption()));
     {

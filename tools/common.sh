@@ -4,16 +4,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-PACKAGES=(
-  g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev libqt6charts6-dev qt6-charts-dev libgl-dev
-  libcurl4-openssl-dev zlib1g-dev ca-certificates
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libcpp-httplib-dev libsqlite3-dev nlohmann-json3-dev libsodium-dev
-  xvfb xauth fonts-dejavu-core
-  qtkeychain-qt6-dev dbus gnome-keyring libsecret-tools
-  python3-xlrd libreoffice-calc-nogui
-)
+# The install list lives in one file, which the CI install-list check reads too.
+mapfile -t PACKAGES < <(sed -e 's/#.*//' "$ROOT/tools/packages.txt" | tr -s ' \t' '\n' | sed '/^$/d')
 
 install_missing() {
   local missing=()
@@ -28,7 +20,11 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure_and_build [TARGET...]: configures the release build (warnings are errors) and builds
+# the targets named, or everything.
 configure_and_build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" "$@"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DERP_WERROR=ON
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }
