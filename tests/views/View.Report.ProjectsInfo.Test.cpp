@@ -1,6 +1,7 @@
 // The widget "Проекты": its texts and colours, the ring drawn from the three counters, the
 // refresh every 5 minutes on the test clock, failures, and the stand-in's demo counters.
 #include "views/View.Report.ProjectsInfo.h"
+#include "components/Component.Shapes.h"
 
 #include "View.User.Widgets.TestSupport.h"
 #include "controllers/project/Controller.Project.h"
