@@ -969,16 +969,28 @@ QString FormatAppVersion(const QString& APattern)
 
 int CompareVersions(const QString& A, const QString& B)
 {
-  if (A.compare(B, Qt::CaseInsensitive) == 0) return 0;
-  QStringList left = A.split(u'.');
-  QStringList right = B.split(u'.');
+  // " 1.3.0" and "v1.3.0" are the version 1.3.0 as a manifest writer means it.
+  const auto bare = [](const QString& AText) {
+    const QString text = CoreCommon::TrimText(AText);
+    return text.startsWith(u'v', Qt::CaseInsensitive) ? text.mid(1) : text;
+  };
+  const QString leftText = bare(A);
+  const QString rightText = bare(B);
+  if (leftText.compare(rightText, Qt::CaseInsensitive) == 0) return 0;
+  QStringList left = leftText.split(u'.');
+  QStringList right = rightText.split(u'.');
   while (left.size() < 3) left.append(QStringLiteral("0"));
   while (right.size() < 3) right.append(QStringLiteral("0"));
+  // A part with anything but digits (a sign, a blank, a letter) counts as 0.
+  const auto part = [](const QString& AText) {
+    for (const QChar c : AText)
+      if (!CoreCommon::IsAsciiDigit(c)) return 0;
+    int value = 0;
+    return CoreCommon::ParseInt32(AText, value) ? value : 0;
+  };
   for (int i = 0; i < 3; ++i) {
-    int a = 0;
-    int b = 0;
-    if (!CoreCommon::ParseInt32(left.at(i), a)) a = 0;
-    if (!CoreCommon::ParseInt32(right.at(i), b)) b = 0;
+    const int a = part(left.at(i));
+    const int b = part(right.at(i));
     if (a < b) return -1;
     if (a > b) return 1;
   }

@@ -192,6 +192,7 @@ int GetFileVersion(const QString& AFileName, int& AMajor, int& AMinor, int& ARel
 // The program's version formatted with FormatText, arguments major, minor, release, build.
 QString FormatAppVersion(const QString& APattern);
 // -1, 0 or 1 comparing the first three dot-separated numbers (missing or bad parts count as 0).
+// Blanks around a version and one leading "v" or "V" are ignored; a part is digits only.
 int CompareVersions(const QString& A, const QString& B);
 
 // ---------------------------------------------------------------------------------------------
