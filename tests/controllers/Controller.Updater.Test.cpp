@@ -13,6 +13,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -64,6 +65,19 @@ QJsonObject FileEntry(const QString& ASource, const QString& ADestination, bool 
                       const QString& APlatform = QStringLiteral("all"))
 {
   return {{"platform", APlatform}, {"source", ASource}, {"compressed", AIsCompressed}, {"destination", ADestination}};
+}
+
+// Every file below AFolder (links not followed) with its content.
+QMap<QString, QByteArray> Snapshot(const QString& AFolder)
+{
+  QMap<QString, QByteArray> result;
+  QDirIterator it(AFolder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info(path);
+    result.insert(QDir(AFolder).relativeFilePath(path), info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8() : ReadAll(path));
+  }
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,6 +166,30 @@ TEST(UpdaterManifest, SourcesAndDestinationsOutsideTheirBoundsRefuseTheWholeUpda
   QJsonObject manifest{{"version", "1.3.0"}, {"update_win", "setup"}, {"setup_win", "../evil/setup.exe"}};
   TUpdaterFiles files;
   EXPECT_TRUE(ReadUpdaterManifest(QString::fromUtf8(QJsonDocument(manifest).toJson()), Updater, OwnVersion, &files).IsRefused);
+}
+
+TEST(UpdaterManifest, DestinationsNamingOneFileOrItsBackupRefuseTheWholeUpdate)
+{
+  const struct {
+    const char* First;
+    const char* Second;
+    bool IsRefused;
+  } cases[] = {{"a.bin", "a.bin", true},           {"lib/a.bin", "lib\\a.bin", true},   {"A.BIN", "a.bin", true},
+               {"a.bin", "a.bin.bak", true},       {"a.bin.BAK", "a.bin", true},        {"a.bin.", "a.bin", true},
+               {"lib. \\a.bin", "lib/a.bin", true}, {"lib/a.bin", "lib/a.bin.bak ", true}, {"a", "a.bak", true},
+               {"a.bin", "b.bin", false},          {"a.bin", "a.bin.old", false},       {"a.bin", "lib/a.bin", false},
+               {"a.bin", "a.bin.bak.bak", false}};
+  for (const auto& c : cases) {
+    TUpdaterFiles files;
+    const QJsonArray entries{FileEntry(QStringLiteral("v2/good.bin"), QStringLiteral("good.bin")),
+                             FileEntry(QStringLiteral("v2/1.bin"), QString::fromUtf8(c.First)),
+                             FileEntry(QStringLiteral("v2/2.bin"), QString::fromUtf8(c.Second))};
+    const TUpdaterManifestResult result = ReadUpdaterManifest(Manifest(QStringLiteral("1.3.0"), QString(), entries), Updater, OwnVersion, &files);
+    ASSERT_TRUE(result.IsUpdate) << c.First;
+    EXPECT_EQ(result.IsRefused, c.IsRefused) << c.First << " / " << c.Second;
+    EXPECT_EQ(files.Count(), c.IsRefused ? 0 : 3) << c.First << " / " << c.Second;
+    EXPECT_EQ(result.Downloads.size(), c.IsRefused ? 0 : 3) << c.First << " / " << c.Second;
+  }
 }
 
 TEST(UpdaterRules, UpdaterUrlMustBeHttpsExceptOnLoopback)
@@ -253,6 +291,46 @@ TEST_F(InstallTest, FailureOfTheSecondOfThreeFilesRestoresWhatThisRunBackedUp)
   // A stale backup that this run did not make is never moved over a current file.
   EXPECT_EQ(ReadAll(Program(QStringLiteral("c.bin.bak"))), QByteArray("stale c from an earlier run"));
   EXPECT_TRUE(FForgotten.isEmpty());
+}
+
+TEST_F(InstallTest, FailedInstallKeepsEveryOriginalByteEvenWhenEntriesShareAFile)
+{
+  // The entries in order; "!" marks the one that fails: "blocked\\x.bin" cannot be written (its
+  // folder is a file), any other one carries a broken stream.
+  const struct {
+    const char* Name;
+    QStringList Destinations;
+  } cases[] = {
+      {"second cannot be written", {"a.bin", "blocked\\x.bin!", "c.bin"}},
+      {"one file twice", {"a.bin", "a.bin", "blocked\\x.bin!"}},
+      {"one file twice, broken third", {"a.bin", "a.bin", "c.bin!"}},
+      {"one file in two spellings", {"lib\\d.bin", "lib/d.bin", "c.bin!"}},
+      {"a file and its backup", {"a.bin", "a.bin.bak", "blocked\\x.bin!"}},
+      {"a file through a link of its folder", {"lib\\d.bin", "alias\\d.bin", "blocked\\x.bin!"}},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir program;
+    FProgram.swap(program);
+    FFiles.Clear();
+    FCached.clear();
+    WriteAll(Program(QStringLiteral("a.bin")), "old a");
+    WriteAll(Program(QStringLiteral("c.bin")), "old c");
+    WriteAll(Program(QStringLiteral("lib/d.bin")), "old d");
+    WriteAll(Program(QStringLiteral("blocked")), "a file, not a folder");
+    ASSERT_TRUE(QFile::link(Program(QStringLiteral("lib")), Program(QStringLiteral("alias"))));
+    const QMap<QString, QByteArray> before = Snapshot(FProgram.path());
+    for (QString destination : c.Destinations) {
+      const bool fails = destination.endsWith(QLatin1Char('!'));
+      destination.chop(fails ? 1 : 0);
+      AddEntry(destination, "new " + destination.toUtf8(), true);
+      if (fails && !destination.startsWith(QStringLiteral("blocked")))
+        WriteAll(FCached.value(FFiles.GetItem(FFiles.Count() - 1)->RemoteUrl()), Deflate("cut short").left(6));
+    }
+
+    EXPECT_FALSE(Install()) << c.Name;
+    EXPECT_EQ(Snapshot(FProgram.path()), before) << c.Name;
+    EXPECT_TRUE(FForgotten.isEmpty()) << c.Name;
+  }
 }
 
 TEST_F(InstallTest, MissingCachedFileFailsAndNewFilesStay)
