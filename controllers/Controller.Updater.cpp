@@ -411,6 +411,8 @@ void TBrokerTaskUpdaterVerify::TaskExecute()
               TLogger::Send(QStringLiteral("[TBrokerTaskUpdaterVerify.TaskExecute] update refused: a file lies outside its bounds "
                                            "or shares its destination"),
                             TLogLevel::Warning);
+              // Nothing of an earlier manifest stays to be offered or installed.
+              if (FUpdaterFiles) FUpdaterFiles->ClearManifest();
               remoteState = TRemoteDataState::Answered;
               SetRetryCount(-1);
               throw ETaskUpdaterVerifyError(QStringLiteral("Update refused."));

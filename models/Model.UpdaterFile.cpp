@@ -124,6 +124,13 @@ int TUpdaterFiles::Assign(const TData* ASource)
   }
 }
 
+void TUpdaterFiles::ClearManifest()
+{
+  TDataLock lock(this);
+  if (!lock) throw ELockTimeoutError(QStringLiteral("Lock time-out"));
+  ClearFields();
+}
+
 QString TUpdaterFiles::Version() const { TDataLock lock(this); return lock ? FVersion : QString(); }
 void TUpdaterFiles::SetVersion(const QString& AValue) { TDataLock lock(this); if (lock) FVersion = AValue; }
 QString TUpdaterFiles::MinVersion() const { TDataLock lock(this); return lock ? FMinVersion : QString(); }

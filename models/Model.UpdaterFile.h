@@ -55,6 +55,9 @@ class TUpdaterFiles : public TRemoteData
 
   void Clear() override;
   int Assign(const TData* ASource) override;
+  // Forgets the manifest (versions, modes, addresses, entries, progress) under the lock; the
+  // state fields stay as they are.
+  void ClearManifest();
 
   QString Version() const;
   void SetVersion(const QString& AValue);

@@ -459,6 +459,37 @@ TEST_F(UpdaterTaskTest, FailedChecksEndFailedWithoutDownloads)
   EXPECT_TRUE(FStandin.RequestLog().isEmpty());
 }
 
+TEST_F(UpdaterTaskTest, ARefusedManifestForgetsTheEarlierOne)
+{
+  Serve(QStringLiteral("upd/ver.json"),
+        Manifest(QStringLiteral("1.3.0"), QString(),
+                 {FileEntry(QStringLiteral("v130/a.bin"), QStringLiteral("a.bin")),
+                  FileEntry(QStringLiteral("v130/b.bin"), QStringLiteral("b.bin"))},
+                 QStringLiteral("store"))
+            .toUtf8());
+  auto files = Verify(FUpdaterUrl);
+  ASSERT_EQ(files->State(), TDataState::Success);
+  ASSERT_EQ(files->Count(), 2);
+  FBroker->CheckUpdater();
+  ASSERT_TRUE(FBroker->IsUpdateAvailable());
+
+  // The next manifest writes one file twice: nothing of either manifest is offered or installed.
+  Serve(QStringLiteral("upd/ver.json"),
+        Manifest(QStringLiteral("1.4.0"), QString(),
+                 {FileEntry(QStringLiteral("v140/a.bin"), QStringLiteral("a.bin")),
+                  FileEntry(QStringLiteral("v140/a2.bin"), QStringLiteral("A.bin"))},
+                 QStringLiteral("store"))
+            .toUtf8());
+  files = Verify(FUpdaterUrl);
+  EXPECT_EQ(files->State(), TDataState::Failed);
+  EXPECT_EQ(files->Count(), 0);
+  EXPECT_TRUE(files->Version().isEmpty());
+  EXPECT_TRUE(files->WindowsStoreUrl().isEmpty());
+  FBroker->CheckUpdater();
+  EXPECT_FALSE(FBroker->IsUpdateAvailable());
+  EXPECT_EQ(FBroker->SlowHttpThread()->TaskInQueueCount(), 2);  // the first manifest's only
+}
+
 TEST_F(UpdaterTaskTest, DownloadedUpdateIsInstalledFromTheCache)
 {
   QTemporaryDir program;
