@@ -67,6 +67,28 @@ QJsonObject FileEntry(const QString& ASource, const QString& ADestination, bool 
   return {{"platform", APlatform}, {"source", ASource}, {"compressed", AIsCompressed}, {"destination", ADestination}};
 }
 
+// Sets an environment variable for one test and puts the previous value back.
+class TEnvVar
+{
+ public:
+  TEnvVar(const char* AName, const QByteArray& AValue) : FName(AName), FHad(qEnvironmentVariableIsSet(AName)), FOld(qgetenv(AName))
+  {
+    qputenv(AName, AValue);
+  }
+  ~TEnvVar()
+  {
+    if (FHad) qputenv(FName, FOld);
+    else qunsetenv(FName);
+  }
+  TEnvVar(const TEnvVar&) = delete;
+  TEnvVar& operator=(const TEnvVar&) = delete;
+
+ private:
+  const char* FName;
+  bool FHad;
+  QByteArray FOld;
+};
+
 // Every file below AFolder (links not followed) with its content.
 QMap<QString, QByteArray> Snapshot(const QString& AFolder)
 {
@@ -370,7 +392,7 @@ class UpdaterTaskTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "erp-standin is not built";
+    if (!TTestStandin::IsAvailable()) FAIL() << "erp-standin is not built";
     ASSERT_TRUE(FStandin.Start(TTestStandin::DemoSeed(), {QStringLiteral("--files"), FServer.path()})) << FStandin.Error().toStdString();
     TClock::SetFake(QDateTime(QDate(2024, 5, 31), QTime(9, 30, 0)));
     TBrokerTaskUpdaterVerify::SetVersionOverride(OwnVersion);
@@ -493,7 +515,7 @@ TEST_F(UpdaterTaskTest, ARefusedManifestForgetsTheEarlierOne)
 TEST_F(UpdaterTaskTest, DownloadedUpdateIsInstalledFromTheCache)
 {
   QTemporaryDir program;
-  qputenv("BRUVEX_PROGRAM_DIR", program.path().toUtf8());
+  TEnvVar programDir("BRUVEX_PROGRAM_DIR", program.path().toUtf8());
   WriteAll(QDir(program.path()).filePath(QStringLiteral("a.bin")), "old a");
   Serve(QStringLiteral("upd/v130/a.bin"), "new a");
   Serve(QStringLiteral("upd/v130/b.bin.z"), Deflate("new b"));
@@ -515,7 +537,6 @@ TEST_F(UpdaterTaskTest, DownloadedUpdateIsInstalledFromTheCache)
   ASSERT_EQ(copy->Assign(shared.get()), 0);
   TBrokerTaskUpdater install(FBroker->LocalThread(), QStringLiteral("en"), copy);
   install.TaskExecute();
-  qunsetenv("BRUVEX_PROGRAM_DIR");
   EXPECT_EQ(copy->State(), TDataState::Success);
   EXPECT_EQ(ReadAll(QDir(program.path()).filePath(QStringLiteral("a.bin"))), QByteArray("new a"));
   EXPECT_EQ(ReadAll(QDir(program.path()).filePath(QStringLiteral("lib/b.bin"))), QByteArray("new b"));
