@@ -91,6 +91,22 @@ void WriteStates(TUpdaterFiles* AFiles, TDataState AState, TRemoteDataState ARem
   AFiles->SetRemoteError(ARemoteError);
 }
 
+// The form of a resolved target under which two targets name the same file: the folders that
+// exist with their links resolved, the rest as written, case folded.
+QString TargetKey(const QString& ATarget)
+{
+  QString folder = QFileInfo(ATarget).path();
+  QString rest = QFileInfo(ATarget).fileName();
+  while (!QFileInfo(folder).exists()) {
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder) break;
+    rest = QFileInfo(folder).fileName() + QLatin1Char('/') + rest;
+    folder = parent;
+  }
+  const QString canonical = QFileInfo(folder).canonicalFilePath();
+  return ((canonical.isEmpty() ? folder : canonical) + QLatin1Char('/') + rest).toCaseFolded();
+}
+
 // One entry of an installation as it was read from the update object.
 struct TInstallEntry
 {
@@ -239,6 +255,7 @@ TUpdaterManifestResult ReadUpdaterManifest(const QString& ABody, const QString& 
   }
 
   const QJsonArray files = manifest.value(QStringLiteral("files")).toArray();
+  QStringList destinations;
   for (const QJsonValue& value : files) {
     TUpdaterFile file;
     ParseUpdaterFile(value, &file);
@@ -246,10 +263,13 @@ TUpdaterManifestResult ReadUpdaterManifest(const QString& ABody, const QString& 
     file.SetRemoteUrl(TUpdaterRules::JoinUrl(AUpdaterUrl, file.RemoteUrl()));
     if (!TUpdaterRules::IsUnderUpdaterUrl(AUpdaterUrl, file.RemoteUrl())) return refuse();
     if (!IsSafeUpdaterDestination(file.LocalName())) return refuse();
+    destinations.append(UpdaterDestinationKey(file.LocalName()));
     const int code = AFiles->Add(&file);
     if (code != 0) throw ETaskUpdaterVerifyError(QStringLiteral("Add a new item to list failed."));
     result.Downloads.append(file.RemoteUrl());
   }
+  // One file written twice, or written over another's backup, would leave nothing to roll back to.
+  if (HasCollidingUpdaterKeys(destinations)) return refuse();
   return result;
 }
 
@@ -388,8 +408,11 @@ void TBrokerTaskUpdaterVerify::TaskExecute()
             remoteState = TRemoteDataState::Success;
             broker->SetIsAppExpired(manifest.IsAppExpired);
             if (manifest.IsRefused) {
-              TLogger::Send(QStringLiteral("[TBrokerTaskUpdaterVerify.TaskExecute] update refused: a file lies outside its bounds"),
+              TLogger::Send(QStringLiteral("[TBrokerTaskUpdaterVerify.TaskExecute] update refused: a file lies outside its bounds "
+                                           "or shares its destination"),
                             TLogLevel::Warning);
+              // Nothing of an earlier manifest stays to be offered or installed.
+              if (FUpdaterFiles) FUpdaterFiles->ClearManifest();
               remoteState = TRemoteDataState::Answered;
               SetRetryCount(-1);
               throw ETaskUpdaterVerifyError(QStringLiteral("Update refused."));
@@ -523,6 +546,22 @@ bool TBrokerTaskUpdater::Install(const QString& AProgramFolder, const TUpdaterFi
     for (int i = 0; i < AFiles->Count(); ++i) {
       const TUpdaterFile* item = AFiles->GetItem(i);
       entries.push_back({item->RemoteUrl(), item->LocalName(), item->IsCompressed()});
+    }
+  }
+
+  // Two entries on one file (or one on another's ".bak") would make the second replacement delete
+  // the backup of the first: such an update is refused before anything is touched.
+  {
+    QStringList names;
+    QStringList targets;
+    for (const TInstallEntry& entry : entries) {
+      names.append(UpdaterDestinationKey(entry.LocalName));
+      const QString target = TUpdaterRules::ResolveTarget(AProgramFolder, entry.LocalName);
+      if (!target.isEmpty()) targets.append(TargetKey(target));
+    }
+    if (HasCollidingUpdaterKeys(names) || HasCollidingUpdaterKeys(targets)) {
+      TLogger::Send(QStringLiteral("[TBrokerTaskUpdater.TaskExecute] update refused: two files share a destination"), TLogLevel::Warning);
+      return false;
     }
   }
 

@@ -48,13 +48,14 @@ struct TUpdaterManifestResult
   bool IsValid = false;        // a JSON object with at least one pair
   bool IsAppExpired = false;   // "min_version" is newer than the program
   bool IsUpdate = false;       // "version" is newer than the program
-  bool IsRefused = false;      // the update names a source or destination outside its bounds
+  bool IsRefused = false;      // the update names a source or destination outside its bounds, or
+                               // two files on one destination (or one on another's ".bak")
   QStringList Downloads;       // the URLs to fetch into the cache (installer and files)
 };
 
 // Reads a manifest body into AFiles (which is cleared first) by the manifest rules, with the
 // bounds above; starts nothing. An update that is refused leaves AFiles without entries and
-// without an installer URL.
+// without an installer URL. Destinations are compared as UpdaterDestinationKey gives them.
 TUpdaterManifestResult ReadUpdaterManifest(const QString& ABody, const QString& AUpdaterUrl,
                                            const QString& AOwnVersion, TUpdaterFiles* AFiles);
 
@@ -124,7 +125,8 @@ class TBrokerTaskUpdater : public TBrokerLocalTask<void>
   using TCachedFileName = std::function<QString(const QString& AUrl)>;
   using TForgetCachedFile = std::function<void(const QString& AUrl)>;
   // Installs the entries of AFiles into AProgramFolder; true when every file was replaced. On
-  // failure every file this run backed up is restored from its ".bak".
+  // failure every file this run backed up is restored from its ".bak". Entries that name one file
+  // twice, or one entry's ".bak", give false before anything is touched.
   static bool Install(const QString& AProgramFolder, const TUpdaterFiles* AFiles, const TCachedFileName& ACachedFileName,
                       const TForgetCachedFile& AForgetCachedFile);
 

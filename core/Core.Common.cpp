@@ -76,11 +76,17 @@ bool ParseInt32(QStringView AText, int& AResult)
   return true;
 }
 
-// The integer of a date or time text; raises the conversion error like the platform's.
+// A field of a date or time text: ASCII digits only, no sign and no blank. Raises the
+// conversion error like the platform's for anything else.
 int StrToInt(QStringView AText)
 {
+  // Nine digits at most: the value cannot overflow, and no field is that long anyway.
+  if (AText.isEmpty() || AText.size() > 9) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(AText.toString()));
   int value = 0;
-  if (!ParseInt32(AText, value)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(AText.toString()));
+  for (const QChar c : AText) {
+    if (!IsAsciiDigit(c)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(AText.toString()));
+    value = value * 10 + (c.unicode() - '0');
+  }
   return value;
 }
 
@@ -281,12 +287,32 @@ const QString& RussianMonthName(int AMonth)
   return months[AMonth - 1];
 }
 
-// The date of a 10-character text: "yyyy-mm-dd", "yyyy.mm.dd" or "dd.mm.yyyy".
+// The date of a 10-character text: "yyyy-mm-dd", "yyyy.mm.dd" or "dd.mm.yyyy", both separators
+// the same. Anything else ("dd-mm-yyyy", mixed separators, signs, blanks) raises EConvertError.
 TDateTime DateOfTenCharacters(QStringView AText)
 {
-  if (AText.at(4) == u'.' || AText.at(4) == u'-')
+  const QChar separator = AText.at(4);
+  if ((separator == u'-' || separator == u'.') && AText.at(7) == separator)
     return TDateTime::EncodeDate(StrToInt(AText.mid(0, 4)), StrToInt(AText.mid(5, 2)), StrToInt(AText.mid(8, 2)));
-  return TDateTime::EncodeDate(StrToInt(AText.mid(6, 4)), StrToInt(AText.mid(3, 2)), StrToInt(AText.mid(0, 2)));
+  if (AText.at(2) == u'.' && AText.at(5) == u'.')
+    return TDateTime::EncodeDate(StrToInt(AText.mid(6, 4)), StrToInt(AText.mid(3, 2)), StrToInt(AText.mid(0, 2)));
+  throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(AText.toString()));
+}
+
+// The offset east of UTC, in seconds, of a zone suffix: "Z", "+hh", "+hhmm" or "+hh:mm" (or "-").
+int ZoneOffsetSeconds(QStringView AText)
+{
+  if (AText.size() == 1 && AText.at(0) == u'Z') return 0;
+  const qsizetype size = AText.size();
+  if (size != 3 && size != 5 && size != 6) throw EConvertError(QStringLiteral("'%1' is not a valid time zone").arg(AText.toString()));
+  const QChar sign = AText.at(0);
+  if (sign != u'+' && sign != u'-') throw EConvertError(QStringLiteral("'%1' is not a valid time zone").arg(AText.toString()));
+  if (size == 6 && AText.at(3) != u':') throw EConvertError(QStringLiteral("'%1' is not a valid time zone").arg(AText.toString()));
+  const int hours = StrToInt(AText.mid(1, 2));
+  const int minutes = size == 3 ? 0 : StrToInt(AText.right(2));
+  if (hours > 23 || minutes > 59) throw EConvertError(QStringLiteral("'%1' is not a valid time zone").arg(AText.toString()));
+  const int offset = hours * 3600 + minutes * 60;
+  return sign == u'-' ? -offset : offset;
 }
 
 // Day number of 1970-01-01, the start of the system's time scale.
@@ -305,6 +331,24 @@ void RefreshTimeZoneIfDue()
 TDateTime CombineDateTime(TDateTime ADate, const QTime& ATime)
 {
   return TDateTime::FromDateTime(QDateTime(ADate.ToDate(), ATime, Qt::UTC));
+}
+
+// The day ADate (a whole day number) plus ASeconds, which may reach into the day before or after.
+TDateTime AddSecondsToDate(TDateTime ADate, int ASeconds)
+{
+  double days = ADate.Value();
+  int seconds = ASeconds;
+  while (seconds < 0) {
+    seconds += 86400;
+    days -= 1.0;
+  }
+  while (seconds >= 86400) {
+    seconds -= 86400;
+    days += 1.0;
+  }
+  // From the epoch on the value is the plain sum (as TDateTime::FromDateTime computes it).
+  if (days >= 0.0) return TDateTime(days + (seconds * 1000.0) / 86400000.0);
+  return CombineDateTime(TDateTime(days), QTime::fromMSecsSinceStartOfDay(seconds * 1000));
 }
 
 }  // namespace CoreCommon
@@ -558,9 +602,11 @@ TDateTime RetrieveDate(const QString& AText)
   }
   if (text.size() == 8) {
     try {
-      int year = CoreCommon::StrToInt(QStringView(text).mid(6, 2));
+      const QStringView view(text);
+      if (view.at(2) != u'.' || view.at(5) != u'.') throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+      int year = CoreCommon::StrToInt(view.mid(6, 2));
       year += year <= 30 ? 2000 : 1900;
-      return TDateTime::EncodeDate(year, CoreCommon::StrToInt(QStringView(text).mid(3, 2)), CoreCommon::StrToInt(QStringView(text).mid(0, 2)));
+      return TDateTime::EncodeDate(year, CoreCommon::StrToInt(view.mid(3, 2)), CoreCommon::StrToInt(view.mid(0, 2)));
     } catch (...) {
       LogCurrentException(QStringLiteral("[RetrieveDate.2] value: ") + AText + QStringLiteral(", exception: "), QStringLiteral(", message: "));
       return TDateTime(0.0);
@@ -572,13 +618,35 @@ TDateTime RetrieveDate(const QString& AText)
 TDateTime RetrieveDateTime(const QString& AText)
 {
   const QString text = CoreCommon::TrimText(AText);
-  if (text.size() < 10) return TDateTime(0.0);
+  const qsizetype size = text.size();
+  if (size < 10) return TDateTime(0.0);
   try {
-    const TDateTime date = CoreCommon::DateOfTenCharacters(QStringView(text).left(10));
-    if (text.size() < 19) return date;
-    const TDateTime time = TDateTime::EncodeTime(CoreCommon::StrToInt(QStringView(text).mid(11, 2)), CoreCommon::StrToInt(QStringView(text).mid(14, 2)),
-                                                 CoreCommon::StrToInt(QStringView(text).mid(17, 2)), 0);
-    return CoreCommon::CombineDateTime(date, time.ToTime());
+    using CoreCommon::StrToInt;
+    const QStringView view(text);
+    const TDateTime date = CoreCommon::DateOfTenCharacters(view.left(10));
+    if (size == 10) return date;
+    const auto refuse = [&]() { return EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text)); };
+    if ((view.at(10) != u'T' && view.at(10) != u' ') || size < 16 || view.at(13) != u':') throw refuse();
+    const int hours = StrToInt(view.mid(11, 2));
+    const int minutes = StrToInt(view.mid(14, 2));
+    if (size == 16) {
+      // Hours and minutes alone are checked but, as ever, only a time with seconds is read.
+      TDateTime::EncodeTime(hours, minutes, 0, 0);
+      return date;
+    }
+    if (size < 19 || view.at(16) != u':') throw refuse();
+    const int seconds = StrToInt(view.mid(17, 2));
+    TDateTime::EncodeTime(hours, minutes, seconds, 0);
+    qsizetype i = 19;
+    // Fractions of a second are allowed and not kept.
+    if (i < size && view.at(i) == u'.') {
+      const qsizetype first = ++i;
+      while (i < size && CoreCommon::IsAsciiDigit(view.at(i))) ++i;
+      if (i == first) throw refuse();
+    }
+    // An explicit zone gives the UTC value every caller expects; without one the text is UTC.
+    const int offset = i < size ? CoreCommon::ZoneOffsetSeconds(view.mid(i)) : 0;
+    return CoreCommon::AddSecondsToDate(date, hours * 3600 + minutes * 60 + seconds - offset);
   } catch (...) {
     LogCurrentException(QStringLiteral("[RetrieveDateTime] value: ") + AText + QStringLiteral(", exception: "));
     return TDateTime(0.0);
@@ -588,14 +656,14 @@ TDateTime RetrieveDateTime(const QString& AText)
 TDateTime RetrieveTime(const QString& AText)
 {
   const QString text = CoreCommon::TrimText(AText);
-  int hours = 0;
-  int minutes = 0;
-  int seconds = 0;
-  if (text.size() >= 8) seconds = CoreCommon::StrToInt(QStringView(text).mid(6, 2));
-  if (text.size() >= 5) {
-    hours = CoreCommon::StrToInt(QStringView(text).mid(0, 2));
-    minutes = CoreCommon::StrToInt(QStringView(text).mid(3, 2));
-  }
+  const qsizetype size = text.size();
+  if (size < 5) return TDateTime(0.0);
+  const QStringView view(text);
+  if ((size != 5 && size != 8) || view.at(2) != u':' || (size == 8 && view.at(5) != u':'))
+    throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+  const int hours = CoreCommon::StrToInt(view.mid(0, 2));
+  const int minutes = CoreCommon::StrToInt(view.mid(3, 2));
+  const int seconds = size == 8 ? CoreCommon::StrToInt(view.mid(6, 2)) : 0;
   return TDateTime(hours / 24 + TDateTime::EncodeTime(hours % 24, minutes, seconds, 0).Value());
 }
 
@@ -901,16 +969,28 @@ QString FormatAppVersion(const QString& APattern)
 
 int CompareVersions(const QString& A, const QString& B)
 {
-  if (A.compare(B, Qt::CaseInsensitive) == 0) return 0;
-  QStringList left = A.split(u'.');
-  QStringList right = B.split(u'.');
+  // " 1.3.0" and "v1.3.0" are the version 1.3.0 as a manifest writer means it.
+  const auto bare = [](const QString& AText) {
+    const QString text = CoreCommon::TrimText(AText);
+    return text.startsWith(u'v', Qt::CaseInsensitive) ? text.mid(1) : text;
+  };
+  const QString leftText = bare(A);
+  const QString rightText = bare(B);
+  if (leftText.compare(rightText, Qt::CaseInsensitive) == 0) return 0;
+  QStringList left = leftText.split(u'.');
+  QStringList right = rightText.split(u'.');
   while (left.size() < 3) left.append(QStringLiteral("0"));
   while (right.size() < 3) right.append(QStringLiteral("0"));
+  // A part with anything but digits (a sign, a blank, a letter) counts as 0.
+  const auto part = [](const QString& AText) {
+    for (const QChar c : AText)
+      if (!CoreCommon::IsAsciiDigit(c)) return 0;
+    int value = 0;
+    return CoreCommon::ParseInt32(AText, value) ? value : 0;
+  };
   for (int i = 0; i < 3; ++i) {
-    int a = 0;
-    int b = 0;
-    if (!CoreCommon::ParseInt32(left.at(i), a)) a = 0;
-    if (!CoreCommon::ParseInt32(right.at(i), b)) b = 0;
+    const int a = part(left.at(i));
+    const int b = part(right.at(i));
     if (a < b) return -1;
     if (a > b) return 1;
   }

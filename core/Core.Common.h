@@ -96,12 +96,18 @@ qint64 RetrieveEntityId(const QJsonValue& AValue, const QString& AKey);
 double RetrieveEntityNumber(const QJsonValue& AValue, const QString& AKey);
 QString RetrieveEntityTitle(const QJsonValue& AValue, const QString& AKey);
 
-// Date texts of the service: "yyyy-mm-dd", "yyyy.mm.dd", "dd.mm.yyyy", "dd.mm.yy"; 0 when no date.
+// Date texts of the service: "yyyy-mm-dd", "yyyy.mm.dd", "dd.mm.yyyy", "dd.mm.yy" (trimmed), with
+// digits only and these separators only; 0 when no date (a malformed text is also logged).
 // A date without time is a calendar date and is never shifted by a time zone.
 TDateTime RetrieveDate(const QString& AText);
-// The date and, from 19 characters on, "hh:nn:ss" at positions 12-19; no zone conversion.
+// A date-time of the service as UTC: one of the ten-character dates above, alone (a calendar date,
+// never shifted) or followed by "T" or " " and "hh:nn:ss" at positions 12-19, then optionally a
+// fraction ".fff" (not kept) and a zone "Z", "+hh", "+hhmm" or "+hh:mm" (or "-"). A value with a
+// zone is converted to UTC; one without is UTC already. "yyyy-mm-ddThh:nn" gives the date alone.
+// Anything else is no date: 0, logged when it is ten characters or longer.
 TDateTime RetrieveDateTime(const QString& AText);
-// "hh:nn" or "hh:nn:ss" as a duration (24:00 is one day). Raises EConvertError on a bad text.
+// "hh:nn" or "hh:nn:ss" as a duration (24:00 is one day); 0 for a text shorter than five
+// characters. Raises EConvertError on any other text.
 TDateTime RetrieveTime(const QString& AText);
 
 // Conversions with the system's current time zone; a value without date (whole part below 1)
@@ -186,6 +192,7 @@ int GetFileVersion(const QString& AFileName, int& AMajor, int& AMinor, int& ARel
 // The program's version formatted with FormatText, arguments major, minor, release, build.
 QString FormatAppVersion(const QString& APattern);
 // -1, 0 or 1 comparing the first three dot-separated numbers (missing or bad parts count as 0).
+// Blanks around a version and one leading "v" or "V" are ignored; a part is digits only.
 int CompareVersions(const QString& A, const QString& B);
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "models/Model.OwnedList.h"
 
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 
 // ---------------------------------------------------------------------------------------------
 // TUpdaterFile
@@ -121,6 +122,13 @@ int TUpdaterFiles::Assign(const TData* ASource)
     Clear();
     return result != 0 ? result : -1;
   }
+}
+
+void TUpdaterFiles::ClearManifest()
+{
+  TDataLock lock(this);
+  if (!lock) throw ELockTimeoutError(QStringLiteral("Lock time-out"));
+  ClearFields();
 }
 
 QString TUpdaterFiles::Version() const { TDataLock lock(this); return lock ? FVersion : QString(); }
@@ -267,4 +275,30 @@ bool IsSafeUpdaterDestination(const QString& ALocalName)
     if (bare.isEmpty() || bare.count(QLatin1Char('.')) == bare.size()) return false;
   }
   return true;
+}
+
+QString UpdaterDestinationKey(const QString& ALocalName)
+{
+  QString name = ALocalName;
+  name.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  QStringList parts = name.split(QLatin1Char('\\'));
+  for (QString& part : parts) {
+    qsizetype size = part.size();
+    while (size > 0 && (part.at(size - 1) == QLatin1Char('.') || part.at(size - 1) == QLatin1Char(' '))) --size;
+    part.truncate(size);
+  }
+  return parts.join(QLatin1Char('\\')).toCaseFolded();
+}
+
+bool HasCollidingUpdaterKeys(const QStringList& AKeys)
+{
+  QSet<QString> seen;
+  seen.reserve(AKeys.size());
+  for (const QString& key : AKeys) {
+    if (seen.contains(key)) return true;
+    seen.insert(key);
+  }
+  for (const QString& key : AKeys)
+    if (seen.contains(key + QStringLiteral(".bak"))) return true;
+  return false;
 }

@@ -6,6 +6,7 @@
 
 #include <QtCore/QJsonValue>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,9 @@ class TUpdaterFiles : public TRemoteData
 
   void Clear() override;
   int Assign(const TData* ASource) override;
+  // Forgets the manifest (versions, modes, addresses, entries, progress) under the lock; the
+  // state fields stay as they are.
+  void ClearManifest();
 
   QString Version() const;
   void SetVersion(const QString& AValue);
@@ -116,3 +120,10 @@ bool ParseUpdaterFile(const QJsonValue& AValue, TUpdaterFile* AFile);
 // A manifest "destination" (already with "\" separators) that stays inside the program folder:
 // relative, no drive, no empty, "." or ".." part, no control characters.
 bool IsSafeUpdaterDestination(const QString& ALocalName);
+
+// The form under which two destinations name the same file on any platform the update serves:
+// "/" as "\", each part without its trailing dots and blanks (Windows drops them), case folded.
+QString UpdaterDestinationKey(const QString& ALocalName);
+// True when two of the keys are equal, or one is another's key followed by ".bak" (the backup an
+// installation keeps of a replaced file): such an update could neither install nor roll back safely.
+bool HasCollidingUpdaterKeys(const QStringList& AKeys);

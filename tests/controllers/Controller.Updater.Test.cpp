@@ -13,6 +13,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -64,6 +65,41 @@ QJsonObject FileEntry(const QString& ASource, const QString& ADestination, bool 
                       const QString& APlatform = QStringLiteral("all"))
 {
   return {{"platform", APlatform}, {"source", ASource}, {"compressed", AIsCompressed}, {"destination", ADestination}};
+}
+
+// Sets an environment variable for one test and puts the previous value back.
+class TEnvVar
+{
+ public:
+  TEnvVar(const char* AName, const QByteArray& AValue) : FName(AName), FHad(qEnvironmentVariableIsSet(AName)), FOld(qgetenv(AName))
+  {
+    qputenv(AName, AValue);
+  }
+  ~TEnvVar()
+  {
+    if (FHad) qputenv(FName, FOld);
+    else qunsetenv(FName);
+  }
+  TEnvVar(const TEnvVar&) = delete;
+  TEnvVar& operator=(const TEnvVar&) = delete;
+
+ private:
+  const char* FName;
+  bool FHad;
+  QByteArray FOld;
+};
+
+// Every file below AFolder (links not followed) with its content.
+QMap<QString, QByteArray> Snapshot(const QString& AFolder)
+{
+  QMap<QString, QByteArray> result;
+  QDirIterator it(AFolder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QFileInfo info(path);
+    result.insert(QDir(AFolder).relativeFilePath(path), info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8() : ReadAll(path));
+  }
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,6 +188,30 @@ TEST(UpdaterManifest, SourcesAndDestinationsOutsideTheirBoundsRefuseTheWholeUpda
   QJsonObject manifest{{"version", "1.3.0"}, {"update_win", "setup"}, {"setup_win", "../evil/setup.exe"}};
   TUpdaterFiles files;
   EXPECT_TRUE(ReadUpdaterManifest(QString::fromUtf8(QJsonDocument(manifest).toJson()), Updater, OwnVersion, &files).IsRefused);
+}
+
+TEST(UpdaterManifest, DestinationsNamingOneFileOrItsBackupRefuseTheWholeUpdate)
+{
+  const struct {
+    const char* First;
+    const char* Second;
+    bool IsRefused;
+  } cases[] = {{"a.bin", "a.bin", true},           {"lib/a.bin", "lib\\a.bin", true},   {"A.BIN", "a.bin", true},
+               {"a.bin", "a.bin.bak", true},       {"a.bin.BAK", "a.bin", true},        {"a.bin.", "a.bin", true},
+               {"lib. \\a.bin", "lib/a.bin", true}, {"lib/a.bin", "lib/a.bin.bak ", true}, {"a", "a.bak", true},
+               {"a.bin", "b.bin", false},          {"a.bin", "a.bin.old", false},       {"a.bin", "lib/a.bin", false},
+               {"a.bin", "a.bin.bak.bak", false}};
+  for (const auto& c : cases) {
+    TUpdaterFiles files;
+    const QJsonArray entries{FileEntry(QStringLiteral("v2/good.bin"), QStringLiteral("good.bin")),
+                             FileEntry(QStringLiteral("v2/1.bin"), QString::fromUtf8(c.First)),
+                             FileEntry(QStringLiteral("v2/2.bin"), QString::fromUtf8(c.Second))};
+    const TUpdaterManifestResult result = ReadUpdaterManifest(Manifest(QStringLiteral("1.3.0"), QString(), entries), Updater, OwnVersion, &files);
+    ASSERT_TRUE(result.IsUpdate) << c.First;
+    EXPECT_EQ(result.IsRefused, c.IsRefused) << c.First << " / " << c.Second;
+    EXPECT_EQ(files.Count(), c.IsRefused ? 0 : 3) << c.First << " / " << c.Second;
+    EXPECT_EQ(result.Downloads.size(), c.IsRefused ? 0 : 3) << c.First << " / " << c.Second;
+  }
 }
 
 TEST(UpdaterRules, UpdaterUrlMustBeHttpsExceptOnLoopback)
@@ -255,6 +315,46 @@ TEST_F(InstallTest, FailureOfTheSecondOfThreeFilesRestoresWhatThisRunBackedUp)
   EXPECT_TRUE(FForgotten.isEmpty());
 }
 
+TEST_F(InstallTest, FailedInstallKeepsEveryOriginalByteEvenWhenEntriesShareAFile)
+{
+  // The entries in order; "!" marks the one that fails: "blocked\\x.bin" cannot be written (its
+  // folder is a file), any other one carries a broken stream.
+  const struct {
+    const char* Name;
+    QStringList Destinations;
+  } cases[] = {
+      {"second cannot be written", {"a.bin", "blocked\\x.bin!", "c.bin"}},
+      {"one file twice", {"a.bin", "a.bin", "blocked\\x.bin!"}},
+      {"one file twice, broken third", {"a.bin", "a.bin", "c.bin!"}},
+      {"one file in two spellings", {"lib\\d.bin", "lib/d.bin", "c.bin!"}},
+      {"a file and its backup", {"a.bin", "a.bin.bak", "blocked\\x.bin!"}},
+      {"a file through a link of its folder", {"lib\\d.bin", "alias\\d.bin", "blocked\\x.bin!"}},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir program;
+    FProgram.swap(program);
+    FFiles.Clear();
+    FCached.clear();
+    WriteAll(Program(QStringLiteral("a.bin")), "old a");
+    WriteAll(Program(QStringLiteral("c.bin")), "old c");
+    WriteAll(Program(QStringLiteral("lib/d.bin")), "old d");
+    WriteAll(Program(QStringLiteral("blocked")), "a file, not a folder");
+    ASSERT_TRUE(QFile::link(Program(QStringLiteral("lib")), Program(QStringLiteral("alias"))));
+    const QMap<QString, QByteArray> before = Snapshot(FProgram.path());
+    for (QString destination : c.Destinations) {
+      const bool fails = destination.endsWith(QLatin1Char('!'));
+      destination.chop(fails ? 1 : 0);
+      AddEntry(destination, "new " + destination.toUtf8(), true);
+      if (fails && !destination.startsWith(QStringLiteral("blocked")))
+        WriteAll(FCached.value(FFiles.GetItem(FFiles.Count() - 1)->RemoteUrl()), Deflate("cut short").left(6));
+    }
+
+    EXPECT_FALSE(Install()) << c.Name;
+    EXPECT_EQ(Snapshot(FProgram.path()), before) << c.Name;
+    EXPECT_TRUE(FForgotten.isEmpty()) << c.Name;
+  }
+}
+
 TEST_F(InstallTest, MissingCachedFileFailsAndNewFilesStay)
 {
   WriteAll(Program(QStringLiteral("a.bin")), "old a");
@@ -292,7 +392,7 @@ class UpdaterTaskTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "erp-standin is not built";
+    if (!TTestStandin::IsAvailable()) FAIL() << "erp-standin is not built";
     ASSERT_TRUE(FStandin.Start(TTestStandin::DemoSeed(), {QStringLiteral("--files"), FServer.path()})) << FStandin.Error().toStdString();
     TClock::SetFake(QDateTime(QDate(2024, 5, 31), QTime(9, 30, 0)));
     TBrokerTaskUpdaterVerify::SetVersionOverride(OwnVersion);
@@ -381,10 +481,41 @@ TEST_F(UpdaterTaskTest, FailedChecksEndFailedWithoutDownloads)
   EXPECT_TRUE(FStandin.RequestLog().isEmpty());
 }
 
+TEST_F(UpdaterTaskTest, ARefusedManifestForgetsTheEarlierOne)
+{
+  Serve(QStringLiteral("upd/ver.json"),
+        Manifest(QStringLiteral("1.3.0"), QString(),
+                 {FileEntry(QStringLiteral("v130/a.bin"), QStringLiteral("a.bin")),
+                  FileEntry(QStringLiteral("v130/b.bin"), QStringLiteral("b.bin"))},
+                 QStringLiteral("store"))
+            .toUtf8());
+  auto files = Verify(FUpdaterUrl);
+  ASSERT_EQ(files->State(), TDataState::Success);
+  ASSERT_EQ(files->Count(), 2);
+  FBroker->CheckUpdater();
+  ASSERT_TRUE(FBroker->IsUpdateAvailable());
+
+  // The next manifest writes one file twice: nothing of either manifest is offered or installed.
+  Serve(QStringLiteral("upd/ver.json"),
+        Manifest(QStringLiteral("1.4.0"), QString(),
+                 {FileEntry(QStringLiteral("v140/a.bin"), QStringLiteral("a.bin")),
+                  FileEntry(QStringLiteral("v140/a2.bin"), QStringLiteral("A.bin"))},
+                 QStringLiteral("store"))
+            .toUtf8());
+  files = Verify(FUpdaterUrl);
+  EXPECT_EQ(files->State(), TDataState::Failed);
+  EXPECT_EQ(files->Count(), 0);
+  EXPECT_TRUE(files->Version().isEmpty());
+  EXPECT_TRUE(files->WindowsStoreUrl().isEmpty());
+  FBroker->CheckUpdater();
+  EXPECT_FALSE(FBroker->IsUpdateAvailable());
+  EXPECT_EQ(FBroker->SlowHttpThread()->TaskInQueueCount(), 2);  // the first manifest's only
+}
+
 TEST_F(UpdaterTaskTest, DownloadedUpdateIsInstalledFromTheCache)
 {
   QTemporaryDir program;
-  qputenv("BRUVEX_PROGRAM_DIR", program.path().toUtf8());
+  TEnvVar programDir("BRUVEX_PROGRAM_DIR", program.path().toUtf8());
   WriteAll(QDir(program.path()).filePath(QStringLiteral("a.bin")), "old a");
   Serve(QStringLiteral("upd/v130/a.bin"), "new a");
   Serve(QStringLiteral("upd/v130/b.bin.z"), Deflate("new b"));
@@ -406,7 +537,6 @@ TEST_F(UpdaterTaskTest, DownloadedUpdateIsInstalledFromTheCache)
   ASSERT_EQ(copy->Assign(shared.get()), 0);
   TBrokerTaskUpdater install(FBroker->LocalThread(), QStringLiteral("en"), copy);
   install.TaskExecute();
-  qunsetenv("BRUVEX_PROGRAM_DIR");
   EXPECT_EQ(copy->State(), TDataState::Success);
   EXPECT_EQ(ReadAll(QDir(program.path()).filePath(QStringLiteral("a.bin"))), QByteArray("new a"));
   EXPECT_EQ(ReadAll(QDir(program.path()).filePath(QStringLiteral("lib/b.bin"))), QByteArray("new b"));

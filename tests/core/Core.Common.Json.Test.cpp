@@ -183,6 +183,18 @@ TEST(CoreCommonJson, RetrieveDateForms)
       {"2024-02-30", 0.0, "[RetrieveDate.1] value: 2024-02-30, exception: EConvertError, message: "},
       {"2024-0a-01", 0.0, "[RetrieveDate.1] value: 2024-0a-01, exception: EConvertError, message: "},
       {"31.02.24", 0.0, "[RetrieveDate.2] value: 31.02.24, exception: EConvertError, message: "},
+      // Only the listed forms: no other separator or order, no sign, no blank inside a field.
+      {"24-05-2024", 0.0, "[RetrieveDate.1] value: 24-05-2024, exception: EConvertError, message: "},
+      {"+9603?4824", 0.0, "[RetrieveDate.1] value: +9603?4824, exception: EConvertError, message: "},
+      {"+024-05-01", 0.0, "[RetrieveDate.1] value: +024-05-01, exception: EConvertError, message: "},
+      {"2024-+5-01", 0.0, "[RetrieveDate.1] value: 2024-+5-01, exception: EConvertError, message: "},
+      {"2024-05.01", 0.0, "[RetrieveDate.1] value: 2024-05.01, exception: EConvertError, message: "},
+      {"2024/05/01", 0.0, "[RetrieveDate.1] value: 2024/05/01, exception: EConvertError, message: "},
+      {"+1.05.2024", 0.0, "[RetrieveDate.1] value: +1.05.2024, exception: EConvertError, message: "},
+      {"31.05.+024", 0.0, "[RetrieveDate.1] value: 31.05.+024, exception: EConvertError, message: "},
+      {"31.05. 024", 0.0, "[RetrieveDate.1] value: 31.05. 024, exception: EConvertError, message: "},
+      {"31-05-24", 0.0, "[RetrieveDate.2] value: 31-05-24, exception: EConvertError, message: "},
+      {"+1.05.24", 0.0, "[RetrieveDate.2] value: +1.05.24, exception: EConvertError, message: "},
   };
   for (const Case& c : cases) {
     TLogCapture log;
@@ -212,13 +224,42 @@ TEST(CoreCommonJson, RetrieveDateTimeForms)
   struct Case { const char* Text; TDateTime Expected; bool Logged; };
   const Case cases[] = {
       {"2024-02-03T10:11:12.345Z", At(2024, 2, 3, 10, 11, 12), false},
-      {"2024-02-03 10:11:12+05:00", At(2024, 2, 3, 10, 11, 12), false},
       {"31.05.2024 14:05:09", At(2024, 5, 31, 14, 5, 9), false},
       {"2024-02-03", At(2024, 2, 3), false},
       {"2024-02-03T10:11", At(2024, 2, 3), false},
+      {"2024-02-03T10:11:12", At(2024, 2, 3, 10, 11, 12), false},
+      // An explicit zone gives the UTC value, across midnight and the year's end too.
+      {"2024-02-03 10:11:12+05:00", At(2024, 2, 3, 5, 11, 12), false},
+      {"2024-05-01T10:20:30+03:00", At(2024, 5, 1, 7, 20, 30), false},
+      {"2024-05-01T10:20:30-0500", At(2024, 5, 1, 15, 20, 30), false},
+      {"2024-05-01 10:20:30+03", At(2024, 5, 1, 7, 20, 30), false},
+      {"2024-05-01T10:20:30.123456+05:30", At(2024, 5, 1, 4, 50, 30), false},
+      {"2024-05-01T01:20:30+03:00", At(2024, 4, 30, 22, 20, 30), false},
+      {"2024-12-31T22:00:00-05:00", At(2025, 1, 1, 3, 0, 0), false},
+      {"2024-05-01T10:20:30-00:00", At(2024, 5, 1, 10, 20, 30), false},
       {"2024-02", 0.0, false},
       {"2024-02-03T25:00:00", 0.0, true},
       {"2024-02-30T10:00:00", 0.0, true},
+      // Anything but the listed forms is no date: a field that is no number, a wrong separator,
+      // a sign, text after the time or a malformed zone.
+      {"2024-05-024-05-0130", 0.0, true},
+      {"24-05-2024 10:20:30", 0.0, true},
+      {"2024-05-01T+1:20:30", 0.0, true},
+      {"2024-05-01T10-20-30", 0.0, true},
+      {"2024-05-01X10:20:30", 0.0, true},
+      {"2024-05-01T10:20:30junk", 0.0, true},
+      {"2024-05-01T10:20:30.", 0.0, true},
+      {"2024-05-01T10:20:30.5.5", 0.0, true},
+      {"2024-05-01T10:20:30+3", 0.0, true},
+      {"2024-05-01T10:20:30+03:0", 0.0, true},
+      {"2024-05-01T10:20:30+24:00", 0.0, true},
+      {"2024-05-01T10:20:30+03:60", 0.0, true},
+      {"2024-05-01T10:20:30+03-00", 0.0, true},
+      {"2024-05-01T10:20:30ZZ", 0.0, true},
+      {"2024-05-01Tjunk", 0.0, true},
+      {"2024-05-01 10:2", 0.0, true},
+      {"2024-05-01T10:20:3", 0.0, true},
+      {"2024-05-01T24:61", 0.0, true},
   };
   for (const Case& c : cases) {
     TLogCapture log;
@@ -240,6 +281,17 @@ TEST(CoreCommonJson, RetrieveTimeAsDuration)
   EXPECT_DOUBLE_EQ(RetrieveTime(QStringLiteral("8:30")).Value(), 0.0);
   EXPECT_THROW(RetrieveTime(QStringLiteral("ab:cd")), EConvertError);
   EXPECT_THROW(RetrieveTime(QStringLiteral("10:60")), EConvertError);
+  // A sign, another separator or text after the time is no time.
+  for (const char* text : {"+8:30", "-1:30", "08-30", "08:30x", "08:30:36.5", "08:30-36", "08:+1"})
+    EXPECT_THROW(RetrieveTime(QString::fromUtf8(text)), EConvertError) << text;
+}
+
+TEST(CoreCommonJson, ExplicitZoneGivesTheSameLocalTimeAsUtc)
+{
+  // The callers convert the reader's UTC value to local time: a written offset must not add to it.
+  TZone tz("Europe/Moscow");
+  for (const char* text : {"2024-05-01T10:20:30+03:00", "2024-05-01T07:20:30Z", "2024-05-01T07:20:30", "2024-05-01 03:20:30-0400"})
+    EXPECT_TRUE(IsSameDateTime(UtcToLocalDateTime(RetrieveDateTime(QString::fromUtf8(text))), At(2024, 5, 1, 10, 20, 30))) << text;
 }
 
 TEST(CoreCommonJson, TimeZoneConversions)

@@ -17,7 +17,11 @@ TEST(CoreCommonRoutines, CompareVersions)
 {
   struct Case { const char* A; const char* B; int Expected; };
   const Case cases[] = {{"1.10.0", "1.9.9", 1}, {"1.2", "1.2.0", 0},     {"1.2.a", "1.2.0", 0}, {"2.0.0", "10.0.0", -1},
-                        {"1.2.3.9", "1.2.3.1", 0}, {"", "0.0.0", 0},     {"1..3", "1.0.2", 1},  {"V1", "v1", 0}};
+                        {"1.2.3.9", "1.2.3.1", 0}, {"", "0.0.0", 0},     {"1..3", "1.0.2", 1},  {"V1", "v1", 0},
+                        // Blanks around and a leading "v" are the manifest writer's; other junk counts as 0.
+                        {" 1.3.0", "1.2.9", 1},    {"1.3.0\n", "1.2.9", 1}, {"v1.3.0", "1.2.9", 1}, {"V1.3.0", "v1.2.9", 1},
+                        {" v1.2.9 ", "1.2.9", 0},  {"vv1.3.0", "1.2.9", -1}, {"x1.3.0", "1.2.9", -1}, {"1.+3.0", "1.2.9", -1},
+                        {"1. 3.0", "1.2.9", -1},   {"2.-1.0", "2.0.0", 0},   {"v", "0", 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(CompareVersions(S(c.A), S(c.B)), c.Expected) << c.A << " vs " << c.B;
     EXPECT_EQ(CompareVersions(S(c.B), S(c.A)), -c.Expected) << c.B << " vs " << c.A;
