@@ -116,8 +116,9 @@ TEST_F(StandinAuth, TokenChangesWithEveryAnswerAndOldOneDiesAfterTheWindow)
     ApiSession old = s;
     old.token = first;
     const long status = old.get("/current_user").status;
-    if (std::chrono::steady_clock::now() - rotated < std::chrono::milliseconds(150))
+    if (std::chrono::steady_clock::now() - rotated < std::chrono::milliseconds(150)) {
         EXPECT_EQ(status, 200);
+    }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(350));
     ApiSession stale = s;

@@ -91,10 +91,11 @@ TEST_F(StandinFiles, ByteRanges)
         }
         EXPECT_EQ(answer.body.size(), c.length) << c.range;
         EXPECT_TRUE(answer.body == big->substr(c.first, c.length)) << c.range;
-        if (c.status == 206)
+        if (c.status == 206) {
             EXPECT_EQ(answer.header("content-range"), "bytes " + std::to_string(c.first) + "-"
                                                           + std::to_string(c.first + c.length - 1) + "/"
                                                           + std::to_string(kBigSize));
+        }
     }
 }
 
