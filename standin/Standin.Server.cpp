@@ -1,6 +1,7 @@
 #include "Standin.Server.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -42,20 +43,31 @@ constexpr size_t kKeepAliveMaxRequests = 1000;
 // What a client still sends after its body was refused is read and dropped this long at most.
 constexpr auto kRefusedBodyDrain = std::chrono::milliseconds(1000);
 
-// The library's server, with a longer listen queue.
+// The library's server, with a way to close the listening socket before the accept loop runs:
+// Server::stop() does nothing until listen_after_bind() has started, so a signal that came in
+// between would be lost.
 class StandinServer final : public httplib::Server {
 public:
     // The library listens with a backlog of 5: a burst of a few more connections has the kernel
     // drop their SYNs, and the clients wait a second for the retry. Listening again on the bound
     // socket sets the longer queue.
     bool widenBacklog() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+    // Async-signal-safe: an exchange and two system calls.
+    void closeListener()
+    {
+        const socket_t sock = svr_sock_.exchange(INVALID_SOCKET);
+        if (sock != INVALID_SOCKET) {
+            ::shutdown(sock, SHUT_RDWR);
+            ::close(sock);
+        }
+    }
 };
 
-httplib::Server* g_server = nullptr;
+std::atomic<StandinServer*> g_server{nullptr};
 
 void serverOnSignal(int)
 {
-    if (g_server) g_server->stop();
+    if (StandinServer* server = g_server.load()) server->closeListener();
 }
 
 // Set while a request is answered whose connection must end after the answer (its body was
@@ -484,15 +496,18 @@ int runServer(App& app)
         return 2;
     }
     if (!server.widenBacklog()) std::perror("erp-standin: listen");
-    std::printf("listening on 127.0.0.1:%d\n", port);
-    std::fflush(stdout);
-
-    g_server = &server;
+    // A signal from here on closes the listening socket, and the accept loop ends at once or
+    // never starts; the connections in work are finished first. The handlers are in place before
+    // the line that tells the port, so that whoever read it can stop the service cleanly.
+    g_server.store(&server);
     std::signal(SIGINT, serverOnSignal);
     std::signal(SIGTERM, serverOnSignal);
     std::signal(SIGPIPE, SIG_IGN);
+    std::printf("listening on 127.0.0.1:%d\n", port);
+    std::fflush(stdout);
+
     const bool ok = server.listen_after_bind();
-    g_server = nullptr;
+    g_server.store(nullptr);
     return ok ? 0 : 1;
 }
 

@@ -1,9 +1,17 @@
 // The HTTP side of erp-standin under careless and hostile clients: stalled connections, bodies over
-// the limit however they come (declared, chunked, compressed), and the encoding of answers.
+// the limit however they come (declared, chunked, compressed), the encoding of answers, and the end
+// of the service with the process that started it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -266,6 +274,156 @@ TEST_F(StandinConnections, AnswersAreGzipOrPlainNeverBrotli)
         EXPECT_EQ(answer.status, r.status) << r.head;
         EXPECT_EQ(answer.header("content-encoding"), "") << r.head;
         EXPECT_TRUE(isRefusal(answer)) << r.head;
+    }
+}
+
+// ---- the end of the service with its parent ------------------------------------------------------
+
+// Makes this process the reaper of its children's orphans, so that a test can wait for a
+// grandchild and see how it ended; restores the flag at the end.
+class SubreaperGuard {
+public:
+    SubreaperGuard()
+    {
+        prctl(PR_GET_CHILD_SUBREAPER, &m_was);
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+    }
+    ~SubreaperGuard() { prctl(PR_SET_CHILD_SUBREAPER, m_was); }
+    SubreaperGuard(const SubreaperGuard&) = delete;
+    SubreaperGuard& operator=(const SubreaperGuard&) = delete;
+
+private:
+    int m_was = 0;
+};
+
+// A child process with its standard output on a pipe; killed and reaped at the end unless it was
+// reaped already, so that a failed check leaves nothing running.
+class Child {
+public:
+    explicit Child(std::vector<std::string> args)
+    {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+        m_pid = fork();
+        if (m_pid < 0) throw std::runtime_error("fork failed");
+        if (m_pid == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        m_out = fds[0];
+    }
+    ~Child()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        close(m_out);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    // The output until it holds `lines` lines or ends, within the time limit.
+    std::string readLines(int lines, std::chrono::milliseconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::count(m_text.begin(), m_text.end(), '\n') < lines) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p{m_out, POLLIN, 0};
+            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+            char buffer[256];
+            const ssize_t n = read(m_out, buffer, sizeof buffer);
+            if (n <= 0) break;
+            m_text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return m_text;
+    }
+    // True when every writer of the output is gone within the limit.
+    bool outputEnds(std::chrono::milliseconds limit)
+    {
+        readLines(1 << 20, limit);
+        pollfd p{m_out, POLLIN, 0};
+        char c;
+        return poll(&p, 1, 0) == 1 && read(m_out, &c, 1) == 0;
+    }
+    // Reaps the child (it must have ended); its wait status.
+    int reap()
+    {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    std::string m_text;
+};
+
+// A grandchild that is killed and reaped at the end unless it was reaped already.
+struct Grandchild {
+    pid_t pid = -1;
+    ~Grandchild()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+TEST(StandinParent, EndsCleanlyWhenTheProcessThatStartedItDies)
+{
+    SubreaperGuard subreaper;
+    TempDir data;
+    // A shell starts the stand-in, tells its pid and waits for it; then the shell dies unannounced.
+    Child shell({"/bin/sh", "-c", "\"$0\" --port 0 --data \"$1\" & echo $!; wait", ERP_STANDIN_BINARY,
+                 data.path().string()});
+    const std::string lines = shell.readLines(2, 20s);
+    Grandchild standin{static_cast<pid_t>(std::atol(lines.c_str()))};
+    ASSERT_GT(standin.pid, 0) << lines;
+    ASSERT_NE(lines.find("listening on 127.0.0.1:"), std::string::npos) << lines;
+
+    kill(shell.pid(), SIGKILL);
+    shell.reap();
+    // The stand-in holds the last writer of the output: the output ends when the stand-in does.
+    ASSERT_TRUE(shell.outputEnds(5s)) << "the stand-in outlived its parent";
+    int status = 0;
+    ASSERT_EQ(waitpid(standin.pid, &status, 0), standin.pid);
+    standin.pid = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+}
+
+TEST(StandinParent, StartsOnlyWhileTheParentItWasToldOfIsItsParent)
+{
+    // A parent that died before the stand-in asked for the death signal shows as another parent:
+    // here the stand-in is told of a pid that is not its parent.
+    const pid_t self = getpid();
+    const pid_t other = self == 1 ? 2 : 1;
+    for (const pid_t told : {self, other}) {
+        TempDir data;
+        Child standin({ERP_STANDIN_BINARY, "--port", "0", "--data", data.path().string(), "--parent-pid",
+                       std::to_string(told)});
+        const std::string line = standin.readLines(1, 20s);
+        if (told == self) {
+            EXPECT_EQ(line.rfind("listening on 127.0.0.1:", 0), 0u) << line;
+            kill(standin.pid(), SIGTERM);
+            ASSERT_TRUE(standin.outputEnds(5s)) << "SIGTERM did not end it";
+            const int status = standin.reap();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+        } else {
+            EXPECT_EQ(line, "");
+            ASSERT_TRUE(standin.outputEnds(5s)) << "it runs under a parent it was not told of";
+            const int status = standin.reap();
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+        }
     }
 }
 

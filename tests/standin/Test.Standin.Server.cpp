@@ -123,8 +123,11 @@ Standin::~Standin() { stop(); }
 
 void Standin::start()
 {
+    // The stand-in ends with this process, and is told its pid so that it sees whether it died
+    // even before the stand-in could ask for the death signal.
     std::vector<std::string> args = {ERP_STANDIN_BINARY, "--port", "0", "--data", m_data.path().string(),
-                                     "--token-grace-ms", std::to_string(m_options.graceMs)};
+                                     "--token-grace-ms", std::to_string(m_options.graceMs),
+                                     "--parent-pid", std::to_string(getpid())};
     if (m_options.seed) args.insert(args.end(), {"--seed", m_options.seed->string()});
     else if (m_options.useDemoSeed) args.insert(args.end(), {"--seed", ERP_STANDIN_SEED});
     if (m_options.files) args.insert(args.end(), {"--files", m_options.files->string()});
