@@ -23,7 +23,8 @@ struct Options {
     std::optional<std::filesystem::path> filesDir;
     std::int64_t tokenGraceMs = 5000;
     std::size_t maxBodyBytes = 32u * 1024u * 1024u;
-    int threads = 8;
+    // Workers of the HTTP pool; every open connection holds one, idle keep-alive ones too.
+    int threads = 64;
 };
 
 struct App;

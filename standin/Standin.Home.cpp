@@ -255,13 +255,12 @@ nlohmann::json homePage(std::vector<HomeRow> rows, const ListQuery& query, Respo
             return query.descending ? b.sortKey < a.sortKey : a.sortKey < b.sortKey;
         });
     const auto total = static_cast<std::int64_t>(rows.size());
-    const std::int64_t first = query.paged ? (query.page - 1) * query.count : 0;
-    const std::int64_t last = query.paged ? std::min(total, first + query.count) : total;
+    const PageSlice slice = pageSlice(total, query);
     nlohmann::json data = nlohmann::json::array();
-    for (std::int64_t i = first; i < last; ++i) data.push_back(std::move(rows[static_cast<std::size_t>(i)].item));
-    const std::int64_t pages = query.paged ? (total + query.count - 1) / query.count : (total > 0 ? 1 : 0);
+    for (std::int64_t i = slice.first; i < slice.last; ++i)
+        data.push_back(std::move(rows[static_cast<std::size_t>(i)].item));
     res.setHeader("Total-Count", std::to_string(total));
-    res.setHeader("Total-Pages", std::to_string(pages));
+    res.setHeader("Total-Pages", std::to_string(slice.pages));
     res.setHeader("Current-Page", std::to_string(query.paged ? query.page : 1));
     return data;
 }

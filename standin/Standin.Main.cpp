@@ -1,9 +1,14 @@
 // erp-standin: a stand-in of the ERP REST service for tests and trials on this machine.
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "Standin.App.h"
 #include "Standin.Auth.h"
@@ -22,7 +27,7 @@ void mainUsage()
     std::fprintf(stderr,
                  "usage: erp-standin --port N --data DIR [--seed FILE] [--files DIR]\n"
                  "                   [--token-grace-ms MS] [--max-body-bytes N] [--threads N]\n"
-                 "                   [--today YYYY-MM-DD]\n");
+                 "                   [--today YYYY-MM-DD] [--parent-pid PID]\n");
 }
 
 bool mainNumber(const char* text, long long low, long long high, long long& out)
@@ -32,10 +37,21 @@ bool mainNumber(const char* text, long long low, long long high, long long& out)
     return end && *end == '\0' && end != text && out >= low && out <= high;
 }
 
+// The service ends with the process that started it, so that a test that dies leaves nothing
+// running: the kernel sends SIGTERM when the parent goes. A parent that went before the request
+// was made shows as another parent; false then.
+bool mainFollowParent(pid_t parent)
+{
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) std::perror("erp-standin: prctl(PR_SET_PDEATHSIG)");
+    return getppid() == parent;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Taken first: the later the look, the more likely a dead parent was already replaced.
+    pid_t parent = getppid();
     standin::Options options;
     bool havePort = false;
     for (int i = 1; i < argc; ++i) {
@@ -63,6 +79,9 @@ int main(int argc, char** argv)
             ++i;
         } else if (arg == "--today" && hasValue && standin::setHomeToday(argv[i + 1])) {
             ++i;
+        } else if (arg == "--parent-pid" && hasValue && mainNumber(argv[i + 1], 1, INT_MAX, n)) {
+            parent = static_cast<pid_t>(n);
+            ++i;
         } else if (arg == "--help" || arg == "-h") {
             mainUsage();
             return 0;
@@ -75,6 +94,10 @@ int main(int argc, char** argv)
     if (!havePort || options.dataDir.empty()) {
         mainUsage();
         return 2;
+    }
+    if (!mainFollowParent(parent)) {
+        std::fprintf(stderr, "erp-standin: the process that started it (%d) is gone\n", static_cast<int>(parent));
+        return 1;
     }
     try {
         std::error_code ec;

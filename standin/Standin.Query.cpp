@@ -55,7 +55,8 @@ std::optional<QueryError> parseListQuery(const Request& request, ListQuery& out)
         if (rawName == "page") {
             if (!queryParsePositive(value, out.page)) return QueryError{400, "bad page"};
         } else if (rawName == "count") {
-            if (!queryParsePositive(value, out.count) || out.count > 100000) return QueryError{400, "bad count"};
+            if (!queryParsePositive(value, out.count) || out.count > kMaxPageCount)
+                return QueryError{400, "bad count"};
         } else if (rawName == "skip_pagination") {
             out.paged = asciiLower(value) != "true";
         } else if (rawName == "order_by") {
@@ -208,23 +209,42 @@ const std::vector<std::uint32_t>& queryMatches(Bucket& bucket, const ListQuery& 
 
 }  // namespace
 
+PageSlice pageSlice(std::int64_t total, const ListQuery& query)
+{
+    PageSlice slice;
+    total = std::max<std::int64_t>(total, 0);
+    if (!query.paged) {
+        slice.last = total;
+        slice.pages = total > 0 ? 1 : 0;
+        return slice;
+    }
+    const std::int64_t count = std::clamp<std::int64_t>(query.count, 1, kMaxPageCount);
+    const std::int64_t page = std::max<std::int64_t>(query.page, 1);
+    slice.pages = total / count + (total % count != 0 ? 1 : 0);
+    // Pages are compared before any offset is formed: (page - 1) * count overflows for the
+    // page numbers a client may send, while an offset below pages * count stays below total + count.
+    if (page - 1 < slice.pages) {
+        slice.first = (page - 1) * count;
+        slice.last = std::min(total, slice.first + count);
+    } else {
+        slice.first = slice.last = total;
+    }
+    return slice;
+}
+
 ListPage runList(Bucket& bucket, const ListQuery& query)
 {
     const auto& matches = queryMatches(bucket, query);
     ListPage page;
     page.page = query.paged ? query.page : 1;
     page.total = static_cast<std::int64_t>(matches.size());
-    const std::int64_t first = query.paged ? (query.page - 1) * query.count : 0;
-    const std::int64_t last = query.paged ? std::min(page.total, first + query.count) : page.total;
-    for (std::int64_t i = first; i < last; ++i) {
+    const PageSlice slice = pageSlice(page.total, query);
+    for (std::int64_t i = slice.first; i < slice.last; ++i) {
         const std::uint32_t index = matches[static_cast<std::size_t>(i)];
         page.items.push_back(&bucket.docs[index]);
         page.indices.push_back(index);
     }
-    if (query.paged)
-        page.pages = (page.total + query.count - 1) / query.count;
-    else
-        page.pages = page.total > 0 ? 1 : 0;
+    page.pages = slice.pages;
     return page;
 }
 

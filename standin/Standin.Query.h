@@ -13,6 +13,9 @@
 
 namespace standin {
 
+// The largest page a list hands out; larger counts are refused by the parser.
+constexpr std::int64_t kMaxPageCount = 100000;
+
 struct ListQuery {
     struct Filter {
         std::string field;
@@ -52,6 +55,16 @@ struct ListPage {
 };
 
 ListPage runList(Bucket& bucket, const ListQuery& query);
+
+// The rows [first, last) of a list of total rows that the query's page shows, and the number of
+// pages. Any page number is safe: a page past the end is empty, and no product of page and count
+// is ever formed beyond the list's end.
+struct PageSlice {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    std::int64_t pages = 0;
+};
+PageSlice pageSlice(std::int64_t total, const ListQuery& query);
 // Keeps the members that the schema names ("only", "methods", "include" with nested schemas).
 nlohmann::json project(const nlohmann::json& doc, const nlohmann::json& schema);
 // Filter matching of one stored value.

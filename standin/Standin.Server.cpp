@@ -1,6 +1,9 @@
 #include "Standin.Server.h"
 
 #include <arpa/inet.h>
+#include <atomic>
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <dirent.h>
@@ -8,13 +11,20 @@
 #include <iostream>
 #include <memory>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
+// The library is built with brotli and zlib (its pkg-config flags say so, and the header must
+// match the build). It would answer "br" to any Accept-Encoding that names it, at brotli's
+// slowest level; the stand-in chooses the encoding of its answers itself (serverEncode) and
+// leaves the library nothing to choose from.
 #include <httplib.h>
 
 #include "Standin.Auth.h"
+#include "Standin.Compress.h"
 #include "Standin.Files.h"
 #include "Standin.Resources.h"
 #include "Standin.Users.h"
@@ -23,23 +33,59 @@ namespace standin {
 
 namespace {
 
-httplib::Server* g_server = nullptr;
+// Every open connection holds a worker of the pool, idle keep-alive ones too. Short time-outs
+// hand a worker back soon when a client stalls, and a cap of requests per connection lets
+// waiting connections have their turn; the pool itself is sized by --threads.
+constexpr time_t kReadTimeoutSeconds = 3;
+constexpr time_t kWriteTimeoutSeconds = 5;
+constexpr time_t kKeepAliveSeconds = 3;
+constexpr size_t kKeepAliveMaxRequests = 1000;
+// What a client still sends after its body was refused is read and dropped this long at most.
+constexpr auto kRefusedBodyDrain = std::chrono::milliseconds(1000);
+
+// The library's server, with a way to close the listening socket before the accept loop runs:
+// Server::stop() does nothing until listen_after_bind() has started, so a signal that came in
+// between would be lost.
+class StandinServer final : public httplib::Server {
+public:
+    // The library listens with a backlog of 5: a burst of a few more connections has the kernel
+    // drop their SYNs, and the clients wait a second for the retry. Listening again on the bound
+    // socket sets the longer queue.
+    bool widenBacklog() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+    // Async-signal-safe: an exchange and two system calls.
+    void closeListener()
+    {
+        const socket_t sock = svr_sock_.exchange(INVALID_SOCKET);
+        if (sock != INVALID_SOCKET) {
+            ::shutdown(sock, SHUT_RDWR);
+            ::close(sock);
+        }
+    }
+};
+
+std::atomic<StandinServer*> g_server{nullptr};
 
 void serverOnSignal(int)
 {
-    if (g_server) g_server->stop();
+    if (StandinServer* server = g_server.load()) server->closeListener();
 }
+
+// Set while a request is answered whose connection must end after the answer (its body was
+// refused unread); each connection is served by one worker thread from request to answer.
+thread_local bool t_endConnection = false;
 
 bool serverIsLoopback(const std::string& addr)
 {
     return addr == "127.0.0.1" || addr == "::1" || addr == "::ffff:127.0.0.1";
 }
 
-// Closes the connection of this request without an answer: finds the socket by its two ports.
-void serverDropConnection(const httplib::Request& req)
+// The socket of this request's connection, found by its two ports (the library does not hand it
+// out); -1 when it is gone.
+int serverConnectionSocket(const httplib::Request& req)
 {
+    int found = -1;
     DIR* dir = opendir("/proc/self/fd");
-    if (!dir) return;
+    if (!dir) return found;
     while (dirent* entry = readdir(dir)) {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
@@ -54,11 +100,88 @@ void serverDropConnection(const httplib::Request& req)
         const auto* p = reinterpret_cast<const sockaddr_in*>(&peer);
         const auto* l = reinterpret_cast<const sockaddr_in*>(&local);
         if (ntohs(p->sin_port) == req.remote_port && ntohs(l->sin_port) == req.local_port) {
-            ::shutdown(static_cast<int>(fd), SHUT_RDWR);
+            found = static_cast<int>(fd);
             break;
         }
     }
     closedir(dir);
+    return found;
+}
+
+// Closes the connection of this request without an answer.
+void serverDropConnection(const httplib::Request& req)
+{
+    const int fd = serverConnectionSocket(req);
+    if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
+
+// Marks the connection to end after this answer, and the answer says so.
+void serverEndAfterAnswer(const httplib::Request& req)
+{
+    auto& r = const_cast<httplib::Request&>(req);
+    r.headers.erase("Connection");
+    r.set_header("Connection", "close");
+    t_endConnection = true;
+}
+
+// Ends a connection whose body was refused unread, once the answer is out: the client gets the
+// end of the stream, and what it still sends is read and dropped for a moment, so that it can
+// read the answer (closing a socket with unread data resets the connection, answer and all).
+// Whatever comes after that resets the connection.
+void serverEndRefusedConnection(const httplib::Request& req)
+{
+    const int fd = serverConnectionSocket(req);
+    if (fd < 0) return;
+    ::shutdown(fd, SHUT_WR);
+    const auto deadline = std::chrono::steady_clock::now() + kRefusedBodyDrain;
+    char buffer[16 * 1024];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline
+                                                                                - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+        if (::recv(fd, buffer, sizeof buffer, 0) <= 0) break;
+    }
+    ::shutdown(fd, SHUT_RD);
+}
+
+// 0 when the declared body length is absent or within the limit; 400 for a malformed one, 413
+// for one over the limit. The library itself would read (and drop) the whole declared body
+// before it answered 413, for as long as the client cares to send.
+int serverDeclaredLengthStatus(const httplib::Request& req, std::size_t limit)
+{
+    const std::size_t declared = req.get_header_value_count("Content-Length");
+    for (std::size_t i = 0; i < declared; ++i) {
+        const std::string value = req.get_header_value("Content-Length", i);
+        std::uint64_t length = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+        if (value.empty() || end != value.data() + value.size()) return 400;
+        if (error == std::errc::result_out_of_range || length > limit) return 413;
+        if (error != std::errc()) return 400;
+    }
+    return 0;
+}
+
+// The library must not encode answers (see the include of httplib.h): it picks from the
+// request's Accept-Encoding when it writes the answer, so that header goes once it was read.
+void serverLeaveEncodingToUs(const httplib::Request& req)
+{
+    const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+}
+
+// gzip at zlib's fastest level for JSON and text answers of some size when the client takes it;
+// everything else goes out as it is.
+void serverEncode(const httplib::Request& req, httplib::Response& res)
+{
+    if (res.body.size() >= kCompressFromBytes && !res.has_header("Content-Encoding")
+        && isCompressibleType(res.get_header_value("Content-Type"))
+        && acceptsGzip(req.get_header_value("Accept-Encoding"))) {
+        if (auto packed = gzipFast(res.body)) {
+            res.body = std::move(*packed);
+            res.set_header("Content-Encoding", "gzip");
+        }
+    }
+    serverLeaveEncodingToUs(req);
 }
 
 Request serverConvert(const httplib::Request& in)
@@ -266,18 +389,36 @@ void serverDispatch(App& app, const httplib::Request& hreq, httplib::Response& h
 
 int runServer(App& app)
 {
-    httplib::Server server;
+    StandinServer server;
     server.new_task_queue = [&app] { return new httplib::ThreadPool(static_cast<size_t>(app.options.threads)); };
     server.set_payload_max_length(app.options.maxBodyBytes);
-    server.set_keep_alive_max_count(100000);
+    server.set_keep_alive_max_count(kKeepAliveMaxRequests);
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
     server.set_tcp_nodelay(true);
-    server.set_read_timeout(30, 0);
-    server.set_write_timeout(30, 0);
+    server.set_read_timeout(kReadTimeoutSeconds, 0);
+    server.set_write_timeout(kWriteTimeoutSeconds, 0);
 
-    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+    const std::size_t maxBody = app.options.maxBodyBytes;
+    // A body declared too long is refused before any of it is read.
+    const auto refuseDeclared = [maxBody](const httplib::Request& req, httplib::Response& res) {
+        const int status = serverDeclaredLengthStatus(req, maxBody);
+        if (status != 0) {
+            serverJson(res, status, {{"success", false}});
+            serverEndAfterAnswer(req);
+            serverLeaveEncodingToUs(req);
+        }
+        return status;
+    };
+    // A client that waits for "100 Continue" gets the refusal instead.
+    server.set_expect_100_continue_handler([refuseDeclared](const httplib::Request& req, httplib::Response& res) {
+        const int status = refuseDeclared(req, res);
+        return status != 0 ? status : 100;
+    });
+    server.set_pre_routing_handler([refuseDeclared](const httplib::Request& req, httplib::Response& res) {
         // Ranges of files are answered by the file handler itself, never by the library.
         const_cast<httplib::Request&>(req).ranges.clear();
-        return httplib::Server::HandlerResponse::Unhandled;
+        return refuseDeclared(req, res) != 0 ? httplib::Server::HandlerResponse::Handled
+                                              : httplib::Server::HandlerResponse::Unhandled;
     });
     const auto handler = [&app](const httplib::Request& req, httplib::Response& res) {
         try {
@@ -291,16 +432,56 @@ int runServer(App& app)
             res.headers.clear();
             res.set_content("{\"success\":false}", "application/json");
         }
+        serverEncode(req, res);
+    };
+    // Bodies are read here rather than by the library, which bounds a body by its declared length
+    // only: chunked bodies, bodies without a length and compressed ones (inflated as they are read)
+    // are bounded as they arrive.
+    const auto reading = [maxBody, handler](const httplib::Request& req, httplib::Response& res,
+                                            const httplib::ContentReader& reader) {
+        std::string body;
+        std::size_t received = 0;
+        bool tooLarge = false;
+        const auto within = [&](size_t size) {
+            tooLarge = size > maxBody - received;
+            if (!tooLarge) received += size;
+            return !tooLarge;
+        };
+        const bool complete =
+            req.is_multipart_form_data()
+                // Parts are not served: counted against the limit, then dropped.
+                ? reader([](const httplib::MultipartFormData&) { return true; },
+                         [&](const char*, size_t size) { return within(size); })
+                : reader([&](const char* data, size_t size) {
+                      if (!within(size)) return false;
+                      body.append(data, size);
+                      return true;
+                  });
+        if (!complete) {
+            // The library answers 413 itself for a declared length over the limit.
+            serverJson(res, tooLarge || res.status == 413 ? 413 : 400, {{"success", false}});
+            serverEndAfterAnswer(req);
+            serverLeaveEncodingToUs(req);
+            return;
+        }
+        const_cast<httplib::Request&>(req).body = std::move(body);
+        handler(req, res);
     };
     server.Get(".*", handler);
-    server.Post(".*", handler);
-    server.Put(".*", handler);
-    server.Patch(".*", handler);
-    server.Delete(".*", handler);
+    server.Post(".*", reading);
+    server.Put(".*", reading);
+    server.Patch(".*", reading);
+    server.Delete(".*", reading);
     server.Options(".*", handler);
-    // Answers the library makes itself (413, 400, 404 of unknown methods) carry the envelope too.
-    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+    // Answers the library makes itself (broken requests, methods without a route) carry the
+    // envelope too, and no encoding.
+    server.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (res.body.empty()) res.set_content("{\"success\":false}", "application/json");
+        serverLeaveEncodingToUs(req);
+    });
+    // The library calls its logger once an answer is written.
+    server.set_logger([](const httplib::Request& req, const httplib::Response&) {
+        if (std::exchange(t_endConnection, false)) serverEndRefusedConnection(req);
     });
 
     int port = app.options.port;
@@ -314,15 +495,19 @@ int runServer(App& app)
         std::fprintf(stderr, "erp-standin: cannot bind 127.0.0.1:%d\n", app.options.port);
         return 2;
     }
-    std::printf("listening on 127.0.0.1:%d\n", port);
-    std::fflush(stdout);
-
-    g_server = &server;
+    if (!server.widenBacklog()) std::perror("erp-standin: listen");
+    // A signal from here on closes the listening socket, and the accept loop ends at once or
+    // never starts; the connections in work are finished first. The handlers are in place before
+    // the line that tells the port, so that whoever read it can stop the service cleanly.
+    g_server.store(&server);
     std::signal(SIGINT, serverOnSignal);
     std::signal(SIGTERM, serverOnSignal);
     std::signal(SIGPIPE, SIG_IGN);
+    std::printf("listening on 127.0.0.1:%d\n", port);
+    std::fflush(stdout);
+
     const bool ok = server.listen_after_bind();
-    g_server = nullptr;
+    g_server.store(nullptr);
     return ok ? 0 : 1;
 }
 

@@ -57,7 +57,9 @@ TEST_F(StandinHooks, EveryScriptedFaultThenNormalService)
             const auto answer = s.get("/roles?page=1&count=5");
             EXPECT_EQ(answer.status, c.status) << c.fault;
             EXPECT_EQ(!answer.json().is_discarded(), c.jsonBody) << c.fault << answer.body;
-            if (c.fault["kind"] == "html") { EXPECT_NE(answer.body.find("<html>"), std::string::npos); }
+            if (c.fault["kind"] == "html") {
+                EXPECT_NE(answer.body.find("<html>"), std::string::npos);
+            }
             if (c.fault["kind"] == "delay") {
                 EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
             }

@@ -79,6 +79,44 @@ TEST_F(StandinLists, PagingAnswersPageAndHeaders)
     }
 }
 
+TEST_F(StandinLists, PagesPastTheEndAreEmptyWhateverTheirNumber)
+{
+    // Page numbers whose offset (page - 1) * count passes 2^63, and pages just past the end.
+    struct Case {
+        std::string path;
+        std::size_t items;
+        std::string pages;
+    } cases[] = {
+        {"/things?page=92233720368549&count=100000", 0, "1"},
+        {"/things?page=9223372036854775807&count=100000", 0, "1"},
+        {"/things?page=9223372036854775807&count=1", 0, "30"},
+        {"/things?page=4611686018427387905&count=2", 0, "15"},
+        {"/things?page=2&count=100000", 0, "1"},
+        {"/things?page=4&count=10", 0, "3"},
+        {"/things?page=3&count=10", 10, "3"},
+        {"/things?page=1&count=100000", 30, "1"},
+        {"/main/my_requests?page=92233720368549&count=100000", 0, ""},
+        {"/main/subordinates_requests?page=9223372036854775807&count=3", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto answer = admin->get(c.path);
+        ASSERT_EQ(answer.status, 200) << c.path << answer.body;
+        EXPECT_EQ(answer.json()["data"].size(), c.items) << c.path;
+        if (!c.pages.empty()) {
+            EXPECT_EQ(answer.header("total-pages"), c.pages) << c.path;
+        }
+        EXPECT_EQ(answer.header("current-page"), c.path.substr(c.path.find("page=") + 5,
+                                                               c.path.find('&') - c.path.find("page=") - 5))
+            << c.path;
+    }
+    // Nonsense values are refused, never served.
+    for (const char* q : {"page=-92233720368549&count=100000", "page=1&count=100001", "page=1&count=-1",
+                          "page=1&count=18446744073709551616", "page=1e9&count=5", "page=&count=5"}) {
+        EXPECT_EQ(admin->get(std::string("/things?") + q).status, 400) << q;
+    }
+    EXPECT_EQ(admin->get("/things?page=1&count=1").header("total-count"), "30");
+}
+
 TEST_F(StandinLists, FiltersAndSorting)
 {
     struct Case {

@@ -1,8 +1,11 @@
 #include "Test.Standin.Server.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,8 +123,11 @@ Standin::~Standin() { stop(); }
 
 void Standin::start()
 {
+    // The stand-in ends with this process, and is told its pid so that it sees whether it died
+    // even before the stand-in could ask for the death signal.
     std::vector<std::string> args = {ERP_STANDIN_BINARY, "--port", "0", "--data", m_data.path().string(),
-                                     "--token-grace-ms", std::to_string(m_options.graceMs)};
+                                     "--token-grace-ms", std::to_string(m_options.graceMs),
+                                     "--parent-pid", std::to_string(getpid())};
     if (m_options.seed) args.insert(args.end(), {"--seed", m_options.seed->string()});
     else if (m_options.useDemoSeed) args.insert(args.end(), {"--seed", ERP_STANDIN_SEED});
     if (m_options.files) args.insert(args.end(), {"--files", m_options.files->string()});
@@ -189,13 +195,14 @@ void ApiSession::take(const HttpAnswer& answer)
 }
 
 HttpAnswer ApiSession::send(const std::string& method, const std::string& pathAndQuery, const std::string& body,
-                            const std::string& contentType)
+                            const std::string& contentType, const Headers& extraHeaders)
 {
     Headers headers = {{"token-type", token.empty() ? "" : "Bearer"},
                        {"access-token", token},
                        {"client", client},
                        {"uid", uid}};
     if (!contentType.empty()) headers.emplace_back("Content-Type", contentType);
+    headers.insert(headers.end(), extraHeaders.begin(), extraHeaders.end());
     auto answer = httpRequest(method, m_server->url(pathAndQuery), body, headers);
     take(answer);
     return answer;
@@ -211,6 +218,68 @@ HttpAnswer ApiSession::signInByPhone(const std::string& phone, const std::string
 {
     return send("POST", "/auth/sign_in", "phone=" + encode(phone) + "&password=" + encode(password),
                 "application/x-www-form-urlencoded; charset=utf-8");
+}
+
+RawConnection::RawConnection(int port)
+{
+    m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_fd < 0) throw std::runtime_error("socket failed");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(m_fd);
+        throw std::runtime_error("connect failed");
+    }
+}
+
+RawConnection::~RawConnection() { ::close(m_fd); }
+
+bool RawConnection::send(const std::string& bytes)
+{
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+RawConnection::Received RawConnection::receiveUntilClosed(std::chrono::milliseconds limit)
+{
+    Received out;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{m_fd, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) return out;
+        char buffer[16 * 1024];
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            out.closed = true;
+            return out;
+        }
+        out.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+HttpAnswer parseRawAnswer(const std::string& bytes)
+{
+    HttpAnswer answer;
+    const auto headEnd = bytes.find("\r\n\r\n");
+    if (bytes.rfind("HTTP/1.1 ", 0) != 0 || headEnd == std::string::npos) return answer;
+    answer.status = std::atol(bytes.c_str() + 9);
+    std::size_t at = bytes.find("\r\n") + 2;
+    while (at < headEnd) {
+        const auto end = bytes.find("\r\n", at);
+        supportOnHeader(const_cast<char*>(bytes.data() + at), 1, end + 2 - at, &answer);
+        at = end + 2;
+    }
+    answer.body = bytes.substr(headEnd + 4);
+    return answer;
 }
 
 HttpAnswer ApiSession::get(const std::string& p) { return send("GET", p, {}, {}); }

@@ -83,16 +83,41 @@ public:
     HttpAnswer put(const std::string& pathAndQuery, const nlohmann::json& body);
     HttpAnswer del(const std::string& pathAndQuery);
     HttpAnswer send(const std::string& method, const std::string& pathAndQuery, const std::string& body,
-                    const std::string& contentType);
+                    const std::string& contentType, const Headers& extraHeaders = {});
+    // Takes the triple of an answer that came by other means (a raw connection).
+    void take(const HttpAnswer& answer);
 
     std::string token, client, uid;
 
 private:
-    void take(const HttpAnswer& answer);
     const Standin* m_server;
 };
 
 // "a b&c" -> "a%20b%26c"
 std::string encode(const std::string& value);
+
+// A plain TCP connection to the stand-in, for what no HTTP client sends: half requests, idle
+// connections, declared lengths that never come, hand-made chunked bodies.
+class RawConnection {
+public:
+    explicit RawConnection(int port);  // throws when it cannot connect
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool send(const std::string& bytes);
+    // What arrives until the server ends the connection or the time is up.
+    struct Received {
+        std::string bytes;
+        bool closed = false;  // the server ended the connection
+    };
+    Received receiveUntilClosed(std::chrono::milliseconds limit);
+
+private:
+    int m_fd = -1;
+};
+
+// The answer in raw bytes as an HttpAnswer (status 0 when there is no status line).
+HttpAnswer parseRawAnswer(const std::string& bytes);
 
 }  // namespace standintest

@@ -125,19 +125,24 @@ TEST_F(StandinTenants, ForeignEntitiesCannotBeReadOrChanged)
 TEST_F(StandinTenants, WritesNeedTheRoleRight)
 {
     auto clerk = signedIn("clerk@one.local", "secret-c1");
+    const std::string body = R"({"x": {"title": "t"}})";
+    // Data access to "requests" (the right's key in any case): the clerk's own request is created,
+    // changed and deleted, so the seeded ones stay for the other tests.
+    const auto created = clerk.send("POST", "/requests", body, "application/json");
+    ASSERT_EQ(created.status, 200);
+    const std::string own = "/requests/" + std::to_string(created.json()["data"]["id"].get<std::int64_t>());
     struct Case {
         std::string method, path;
         int status;
     } cases[] = {
-        {"POST", "/requests", 200},        // data access to "requests" (the right's key in any case)
-        {"PUT", "/requests/10", 200},
+        {"PUT", own, 200},
         {"POST", "/projects", 403},        // viewing only
         {"POST", "/roles", 403},           // no such right
         {"PUT", "/users/1", 403},
-        {"DELETE", "/requests/10", 200},
+        {"DELETE", own, 200},
     };
     for (const auto& c : cases) {
-        const auto answer = clerk.send(c.method, c.path, R"({"x": {"title": "t"}})", "application/json");
+        const auto answer = clerk.send(c.method, c.path, body, "application/json");
         EXPECT_EQ(answer.status, c.status) << c.method << " " << c.path;
     }
     EXPECT_EQ(clerk.get("/projects?page=1&count=5").status, 200) << "reading needs no write right";

@@ -1,5 +1,6 @@
 #include "support/Test.Standin.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
@@ -98,7 +99,10 @@ bool TTestStandin::Start(const QString& ASeedFile, const QStringList& AExtraArgs
     FError = QStringLiteral("no temporary folder");
     return false;
   }
-  QStringList args{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), DataFolder()};
+  // The stand-in ends with this process; told its pid, it also sees a death before it could ask
+  // for the signal.
+  QStringList args{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), DataFolder(),
+                   QStringLiteral("--parent-pid"), QString::number(QCoreApplication::applicationPid())};
   if (!ASeedFile.isEmpty()) args << QStringLiteral("--seed") << ASeedFile;
   args << AExtraArgs;
   FProcess = std::make_unique<QProcess>();
