@@ -166,7 +166,7 @@ void SetCell(TTMSFNCGrid* AGrid, int ACol, int ARow, const QString& AText, Qt::A
     AGrid->setItem(ARow, ACol, item);
   }
   item->setText(AText);
-  item->setTextAlignment(int(AAlign | Qt::AlignVCenter));
+  item->setTextAlignment(AAlign | Qt::AlignVCenter);
   const bool isDark = IsDarkGrid(AGrid);
   QFont font = AGrid->font();
   font.setBold(false);

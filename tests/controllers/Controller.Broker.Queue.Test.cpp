@@ -280,7 +280,9 @@ TEST(Broker, TheStartRoutineBeginsThenRefusesQueuesOrFailsTheStatus)
     EXPECT_EQ(code, c.Code) << c.Name;
     EXPECT_EQ(isAsked, !c.How.IsRefused) << c.Name;
     EXPECT_EQ(status->State(), c.State) << c.Name;
-    if (c.State == TDataState::Failed) EXPECT_EQ(status->RemoteState(), TRemoteDataState::ConnectFailed) << c.Name;
+    if (c.State == TDataState::Failed) {
+      EXPECT_EQ(status->RemoteState(), TRemoteDataState::ConnectFailed) << c.Name;
+    }
     EXPECT_EQ(idle.Broker->TaskCount(), c.HttpTasks) << c.Name;
     EXPECT_EQ(idle.Broker->LocalTaskCount(), c.LocalTasks) << c.Name;
   }

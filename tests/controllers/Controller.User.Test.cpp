@@ -61,7 +61,9 @@ TEST_F(TUserTasks, RetrieveAndDeleteWithTheirAddressesAndOutcomes)
   };
   for (const TCase& c : cases) {
     Standin.ClearFaults();
-    if (!c.Fault.isEmpty()) ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name;
+    if (!c.Fault.isEmpty()) {
+      ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name;
+    }
     ASSERT_EQ(StartUserRetrieveById(Broker, status, 1, c.Id), 0);
     ASSERT_TRUE(WaitDone(status)) << c.Name;
     EXPECT_EQ(status->State(), c.State) << c.Name;

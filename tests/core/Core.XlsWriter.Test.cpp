@@ -127,8 +127,9 @@ TEST_F(XlsWriterTest, EveryFeatureReadsBackWithXlrd)
     const bool sides[] = {cases[c].Top, cases[c].Left, cases[c].Right, cases[c].Bottom};
     for (int s = 0; s < 4; ++s) {
       EXPECT_EQ(cell.value(QStringLiteral("borders")).toArray().at(s).toInt(), sides[s] ? 1 : 0) << "side " << s;
-      if (sides[s])
+      if (sides[s]) {
         EXPECT_EQ(cell.value(QStringLiteral("border_colors")).toArray().at(s).toString(), QString::fromLatin1(cases[c].ExpectedColor));
+      }
     }
     EXPECT_EQ(book.value(QStringLiteral("widths")).toObject().value(QString::number(c)).toInt(), 1000 * (c + 1));
   }

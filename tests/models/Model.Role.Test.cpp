@@ -45,7 +45,9 @@ TEST(ModelRoleRights, ReadersFollowTheSpecialFlag)
     right.SetIsAdminVisible(true);
     EXPECT_EQ(right.IsGranted(), c.Granted) << c.Name;
     EXPECT_EQ(right.IsEditable(), c.Editable) << c.Name;
-    if (right.IsEditable()) EXPECT_TRUE(right.IsGranted()) << c.Name;
+    if (right.IsEditable()) {
+      EXPECT_TRUE(right.IsGranted()) << c.Name;
+    }
     EXPECT_EQ(right.IsDataAccess(), c.Special || c.DataAccess) << c.Name;
     EXPECT_EQ(right.IsView(), c.Special || c.View) << c.Name;
     EXPECT_EQ(right.IsFullView(), c.Special) << c.Name;

@@ -3,6 +3,7 @@
 #include "views/View.Report.ProjectsInfo.h"
 
 #include "View.User.Widgets.TestSupport.h"
+#include "components/Component.Shapes.h"
 #include "controllers/project/Controller.Project.h"
 #include "models/Model.Project.h"
 

@@ -135,8 +135,9 @@ TEST_F(TSubordinatesTasks, ClicksHandTheSubordinateToTheCardOrTheRequestsList)
     Retrieve(view.get(), [&] { Feed(view.get(), Answer); });
     // An earlier count click on the third subordinate's today's tasks.
     view->SelectSubordinate(view->GetRequests()->GetItem(2), TFilterRequestsByUser::Today);
-    if (c.Row < view->GridData->rowCount())
+    if (c.Row < view->GridData->rowCount()) {
       EXPECT_EQ(CursorOver(view->GridData, c.Col, c.Row), c.Cursor) << c.Col << "," << c.Row;
+    }
     view->GridDataCellClick(c.Col, c.Row);
     EXPECT_EQ(view->GetWaitState(), c.WaitState) << c.Col << "," << c.Row;
     EXPECT_EQ(view->SelectedSubordinate()->Id(), c.SubordinateId) << c.Col << "," << c.Row;

@@ -134,7 +134,9 @@ TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
     EXPECT_EQ(view->GetWaitState(), c.Kind ? 1 : 0) << c.Col << "," << c.Row;
     EXPECT_EQ(view->FilterRequestsByType(), QString::fromLatin1(c.Kind)) << c.Col << "," << c.Row;
     EXPECT_EQ(view->FilterRequestsByUser(), c.ByUser) << c.Col << "," << c.Row;
-    if (c.Kind) EXPECT_EQ(view->SelectedUser()->Id(), 42);
+    if (c.Kind) {
+      EXPECT_EQ(view->SelectedUser()->Id(), 42);
+    }
     // The next tick asks for the requests list (nothing while it is not registered).
     const RViewBase next = Tick(view.get());
     EXPECT_EQ(next, TViewFactory::GetClass(QStringLiteral("TViewRequests")));

@@ -154,8 +154,9 @@ TEST_F(ControllerRole, RetrieveAddUpdateDeleteSendTheDesignedRequests)
   for (const QJsonValue& r : requests) {
     const QString method = r.toObject().value(QStringLiteral("method")).toString();
     const QString type = r.toObject().value(QStringLiteral("headers")).toObject().value(QStringLiteral("content-type")).toString();
-    if (method == QLatin1String("POST") || method == QLatin1String("PUT"))
+    if (method == QLatin1String("POST") || method == QLatin1String("PUT")) {
       EXPECT_TRUE(type.startsWith(QStringLiteral("application/json"))) << method.toStdString();
+    }
   }
 }
 
