@@ -4,6 +4,7 @@
 #include "components/Helper.TMS.FMXGrid.h"
 
 #include "components/Component.TestSupport.h"
+#include "support/Test.Guards.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -17,7 +18,6 @@ class GridTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TStyleBook::SetIsAnimationsEnabled(false);
     Grid = std::make_unique<TTMSFMXGrid>();
     Grid->SetFixedRows(1);
     Grid->SetColumnCount(4);
@@ -32,13 +32,13 @@ class GridTest : public ::testing::Test
     Grid->EndUpdate();
     ComponentTestSupport::ShowAt(*Grid, 500, 300);
   }
-  void TearDown() override { TStyleBook::SetIsAnimationsEnabled(true); }
 
   QPoint ControlCentre(int ACol, int ARow) const
   {
     return TGridView::ControlRect(Grid->CellRect(ACol, ARow), *Grid->Cell(ACol, ARow), Grid->fontMetrics()).center();
   }
 
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   std::unique_ptr<TTMSFMXGrid> Grid;
 };
 
@@ -214,7 +214,7 @@ TEST_F(GridTest, WheelTokensAndSmartMode)
 
 TEST(GridHeaderMark, FlashEndsAtOnceWhileAnimationsAreOff)
 {
-  TStyleBook::SetIsAnimationsEnabled(false);
+  TestGuards::TScopedValue<bool> animations(&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false);
   TGridHeaderMark mark;
   mark.SetColors(QColor(Qt::gray), QColor(Qt::blue));
   mark.Flash();

@@ -8,6 +8,7 @@
 #include "models/Model.Auth.h"
 #include "models/Model.DownloadFile.h"
 #include "models/Model.UpdaterFile.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -291,7 +292,7 @@ TEST(Broker, TheStartRoutineBeginsThenRefusesQueuesOrFailsTheStatus)
 TEST(Broker, AStartThatCannotMakeItsTaskLogsTheTaskClass)
 {
   TIdleBroker idle;
-  const bool toList = TLogger::IsToList();
+  const TestGuards::TLoggerGuard log;
   TLogger::SetIsToList(true);
   const qint64 before = TLogger::Count();
   auto status = std::make_shared<TProbeStatus>();
@@ -299,7 +300,6 @@ TEST(Broker, AStartThatCannotMakeItsTaskLogsTheTaskClass)
   QStringList logged;
   for (const TLogMessage& message : TLogger::Logs())
     if (message.Id > before) logged << message.Message;
-  TLogger::SetIsToList(toList);
   EXPECT_TRUE(logged.contains(QStringLiteral("[TUnmadeTask.Start] exception: Exception, detail: no worker"))) << logged.join('\n').toStdString();
 }
 
@@ -382,7 +382,8 @@ TEST(BrokerCycle, AManifestThatIsNotNewerOffersNoUpdate)
 {
   TIdleBroker idle;
   TBroker& broker = *idle.Broker;
-  TBrokerTaskUpdaterVerify::SetVersionOverride(QStringLiteral("2.0.0"));
+  const TestGuards::TScopedValue<QString> version(&TBrokerTaskUpdaterVerify::VersionOverride, &TBrokerTaskUpdaterVerify::SetVersionOverride,
+                                                  QStringLiteral("2.0.0"));
   struct TCase
   {
     QString Version;
@@ -399,7 +400,6 @@ TEST(BrokerCycle, AManifestThatIsNotNewerOffersNoUpdate)
     broker.CheckUpdater();
     EXPECT_EQ(broker.IsUpdateAvailable(), c.IsOffered) << c.Version.toStdString();
   }
-  TBrokerTaskUpdaterVerify::SetVersionOverride(QString());
 }
 
 TEST(BrokerCycle, TheCacheIndexIsSavedAtMostEvery120Seconds)

@@ -314,7 +314,7 @@ TEST(UserLegacy, TwoStartsBeforeTheWorkerRunsLeaveTheSecondQueued)
 
 TEST(UserLoad, ReadsOneUserSynchronouslyOrNothing)
 {
-  if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+  ASSERT_TRUE(StandinIsBuilt());
   TTestStandin standin;
   ASSERT_TRUE(standin.Start()) << standin.Error().toStdString();
   TBroker* broker = new TBroker();  // not started: the test's thread uses the worker itself

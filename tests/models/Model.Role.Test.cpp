@@ -1,6 +1,7 @@
 #include "core/Core.Logging.h"
 #include "models/Model.Role.h"
 #include "models/Model.RoleRights.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -176,6 +177,7 @@ TEST(ModelRoleRights, TheRegistryHoldsTheProgramsRights)
 
 TEST(ModelRoleRights, TheFirstRegistrationWins)
 {
+  const TestGuards::TRoleRightsGuard registry;
   const TRoleRights* rights = TRoleRightsManager::GetRoleRights();
   const int count = rights->Count();
   TRoleRightsManager::Register(QStringLiteral("ROLES"), TRoleGroup::Common);

@@ -6,6 +6,7 @@
 #include "core/Core.Clock.h"
 #include "forms/Form.Base.Select.h"
 #include "models/Model.Role.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QTimer>
@@ -96,17 +97,10 @@ class ViewBaseWidgets : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TClock::SetFake(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    TStyleBook::SetIsAnimationsEnabled(false);
     TViewBaseWidgets::LazyRegisterView();
     Board = MakeBoard();
   }
-  void TearDown() override
-  {
-    TViewBaseWidgets::SetIsBuildOnTicks(false);
-    Board.reset();
-    TClock::UseReal();
-  }
+  void TearDown() override { Board.reset(); }
 
   static std::unique_ptr<TBoardTestBoard> MakeBoard()
   {
@@ -166,6 +160,9 @@ class ViewBaseWidgets : public ::testing::Test
     QApplication::sendEvent(AFrame, &release);
   }
 
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TScopedValue<bool> BuildOnTicks{&TViewBaseWidgets::IsBuildOnTicks, &TViewBaseWidgets::SetIsBuildOnTicks, false};
   std::unique_ptr<TBoardTestBoard> Board;
 };
 
@@ -424,7 +421,7 @@ TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltAWidgetInThreeTicksAndSavedWho
   Board->WidgetsRealign();
   const QString text = Board->GetConfig();
 
-  TViewBaseWidgets::SetIsBuildOnTicks(true);
+  TViewBaseWidgets::SetIsBuildOnTicks(true);  // the fixture puts it back
   auto restored = MakeBoard();
   restored->SetConfig(text);
   EXPECT_TRUE(restored->GetWidgets().isEmpty());
@@ -469,7 +466,6 @@ TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltAWidgetInThreeTicksAndSavedWho
   fresh->WidgetsClear();
   EXPECT_TRUE(made.isNull());
   EXPECT_EQ(fresh->PendingWidgetCount(), 0);
-  TViewBaseWidgets::SetIsBuildOnTicks(false);
 }
 
 TEST_F(ViewBaseWidgets, MissingOrDamagedLayoutsGiveTheFirstRunSetOthersAreRestoredAsSaved)

@@ -10,6 +10,7 @@
 #include "forms/Form.Base.Select.h"
 #include "models/Model.Auth.h"
 #include "support/Test.Standin.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -316,7 +317,7 @@ class ViewSampleListTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(Folder.isValid());
     const QString seed = WriteSampleSeed(Folder.path());
     ASSERT_FALSE(seed.isEmpty());
@@ -327,13 +328,11 @@ class ViewSampleListTest : public ::testing::Test
     Broker->StartAuth(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword));
     ASSERT_TRUE(WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000));
     ASSERT_EQ(Broker->Auth()->State(), TDataState::Success);
-    TStyleBook::SetIsAnimationsEnabled(false);
     TViewBaseGrid::LazyRegisterView();
   }
   void TearDown() override
   {
     View.reset();
-    TStyleBook::SetIsAnimationsEnabled(true);
     TClock::UseReal();
     if (Broker) {
       Broker->ChildTerminate();
@@ -373,6 +372,10 @@ class ViewSampleListTest : public ::testing::Test
     return query;
   }
 
+  // Tests fake the clock once signed in; it is as it was after each.
+  const TestGuards::TClockGuard Clock;
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TScopedValue<TViewBaseGrid::TColumnChooser> ColumnChooser{&TViewBaseGrid::ColumnChooser, &TViewBaseGrid::SetColumnChooser};
   QTemporaryDir Folder;
   TTestStandin Standin;
   TBroker* Broker = nullptr;
@@ -473,7 +476,6 @@ TEST_F(ViewSampleListTest, PicturesOfBothThemes)
       return TViewBaseGrid::RunPickListChooser(AView, ATitle, AItems, AOnChange, AOrdered);
     });
     View->MenuItemGridColumnsClick();
-    TViewBaseGrid::SetColumnChooser(nullptr);
     View.reset();
   }
 }

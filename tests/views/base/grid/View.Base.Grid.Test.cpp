@@ -5,6 +5,7 @@
 #include "components/Helper.TMS.FMXGrid.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -98,17 +99,6 @@ class ViewBaseGridTest : public ::testing::Test
     Broker->Terminate();
     Broker = nullptr;
   }
-  void SetUp() override
-  {
-    TStyleBook::SetIsAnimationsEnabled(false);
-    TClock::SetFake(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
-  }
-  void TearDown() override
-  {
-    TViewBaseGrid::SetColumnChooser(nullptr);
-    TClock::UseReal();
-    TStyleBook::SetIsAnimationsEnabled(true);
-  }
 
   static std::unique_ptr<TViewGridProbe> Make(const QString& AConfig = QString(), bool AIsWithNewColumn = false)
   {
@@ -152,6 +142,9 @@ class ViewBaseGridTest : public ::testing::Test
   }
 
   static TBroker* Broker;
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
+  const TestGuards::TScopedValue<TViewBaseGrid::TColumnChooser> ColumnChooser{&TViewBaseGrid::ColumnChooser, &TViewBaseGrid::SetColumnChooser};
 };
 TBroker* ViewBaseGridTest::Broker = nullptr;
 
