@@ -11,6 +11,7 @@
 #include "models/Model.Auth.h"
 #include "support/Test.Standin.h"
 #include "support/Test.Guards.h"
+#include "support/Test.ModelTester.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -333,6 +334,7 @@ class ViewSampleListTest : public ::testing::Test
   void TearDown() override
   {
     View.reset();
+    EXPECT_TRUE(ModelCheck.IsClean());
     TClock::UseReal();
     if (Broker) {
       Broker->ChildTerminate();
@@ -347,6 +349,8 @@ class ViewSampleListTest : public ::testing::Test
     TViewOptions options;
     options.Theme = ATheme;
     View.reset(static_cast<TViewSampleList*>(CreateView(ViewClass<TViewSampleList>(), nullptr, Broker, options, QString())));
+    // Qt's model tester watches the grid through every fill, page, filter and sort.
+    ModelCheck.Watch(View->GridEntities->GridModel());
     View->SetIsPeriodicallyDataRetrieveEnabled(true);
     View->resize(1100, 720);
     View->show();
@@ -379,6 +383,7 @@ class ViewSampleListTest : public ::testing::Test
   QTemporaryDir Folder;
   TTestStandin Standin;
   TBroker* Broker = nullptr;
+  TestModel::TModelCheck ModelCheck;
   std::unique_ptr<TViewSampleList> View;
 };
 

@@ -6,6 +6,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "support/Test.Guards.h"
+#include "support/Test.ModelTester.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -100,13 +101,19 @@ class ViewBaseGridTest : public ::testing::Test
     Broker = nullptr;
   }
 
-  static std::unique_ptr<TViewGridProbe> Make(const QString& AConfig = QString(), bool AIsWithNewColumn = false)
+  // Every grid made here runs under Qt's model tester for the rest of the test.
+  std::unique_ptr<TViewGridProbe> Make(const QString& AConfig = QString(), bool AIsWithNewColumn = false)
   {
     // The class decides its columns before the host's steps run.
     GridProbeWithNewColumn = AIsWithNewColumn;
     auto view = std::unique_ptr<TViewGridProbe>(
         static_cast<TViewGridProbe*>(CreateView(ViewClass<TViewGridProbe>(), nullptr, Broker, TViewOptions(), AConfig)));
+    ModelCheck.Watch(view->GridEntities->GridModel());
     return view;
+  }
+  void TearDown() override
+  {
+    EXPECT_TRUE(ModelCheck.IsClean());
   }
   static QStringList Codes(const TViewBaseGrid& AView)
   {
@@ -145,6 +152,7 @@ class ViewBaseGridTest : public ::testing::Test
   const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
   const TestGuards::TScopedValue<TViewBaseGrid::TColumnChooser> ColumnChooser{&TViewBaseGrid::ColumnChooser, &TViewBaseGrid::SetColumnChooser};
+  TestModel::TModelCheck ModelCheck;
 };
 TBroker* ViewBaseGridTest::Broker = nullptr;
 
