@@ -6,8 +6,8 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "models/Model.DownloadFile.h"
-#include "support/Test.Standin.h"
 #include "support/Test.Guards.h"
+#include "support/Test.Standin.h"
 
 #include <gtest/gtest.h>
 

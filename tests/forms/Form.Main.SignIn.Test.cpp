@@ -15,8 +15,8 @@
 #include "views/auth/View.Auth.h"
 #include "views/welcome/View.Welcome.h"
 
-#include "views/View.Base.Widgets.h"
 #include "support/Test.Guards.h"
+#include "views/View.Base.Widgets.h"
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>

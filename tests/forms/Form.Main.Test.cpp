@@ -15,12 +15,12 @@
 #include "models/Model.Role.h"
 #include "models/Model.UpdaterFile.h"
 #include "models/Model.User.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 #include "views/View.TestDoubles.h"
 #include "views/auth/View.Auth.h"
 #include "views/help/View.Help.h"
 #include "views/welcome/View.Welcome.h"
-#include "support/Test.Guards.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

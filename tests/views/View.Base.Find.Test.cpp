@@ -10,9 +10,9 @@
 #include "core/Core.LocaleManager.h"
 #include "models/Model.BaseList.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "views/View.MainWindow.h"
 #include "views/help/View.Help.h"
-#include "support/Test.Guards.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>

@@ -7,8 +7,8 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "models/Model.Translate.h"
-#include "views/View.MainWindow.h"
 #include "support/Test.Guards.h"
+#include "views/View.MainWindow.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>

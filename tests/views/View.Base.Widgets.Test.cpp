@@ -73,16 +73,6 @@ class TBoardTestBoard : public TViewBaseWidgets
 
 namespace ViewBaseWidgetsTest {
 
-const bool Registered = [] {
-  for (RViewBase cls : {ViewClass<TBoardTestWidget>(), ViewClass<TBoardTestWideWidget>()}) {
-    try {
-      TViewFactory::ViewRegister(cls);
-    } catch (...) {
-    }
-  }
-  return true;
-}();
-
 using J = TWidgetJustify;
 
 struct TItem
@@ -97,6 +87,8 @@ class ViewBaseWidgets : public ::testing::Test
  protected:
   void SetUp() override
   {
+    ASSERT_TRUE(WidgetClass.IsReady());
+    ASSERT_TRUE(WideWidgetClass.IsReady());
     TViewBaseWidgets::LazyRegisterView();
     Board = MakeBoard();
   }
@@ -160,6 +152,9 @@ class ViewBaseWidgets : public ::testing::Test
     QApplication::sendEvent(AFrame, &release);
   }
 
+  // Saved layouts name the widgets by class: both are in the registry for each test.
+  const TestGuards::TViewRegistration WidgetClass{ViewClass<TBoardTestWidget>()};
+  const TestGuards::TViewRegistration WideWidgetClass{ViewClass<TBoardTestWideWidget>()};
   const TestGuards::TClockGuard Clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
   const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   const TestGuards::TScopedValue<bool> BuildOnTicks{&TViewBaseWidgets::IsBuildOnTicks, &TViewBaseWidgets::SetIsBuildOnTicks, false};

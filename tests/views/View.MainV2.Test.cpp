@@ -12,11 +12,11 @@
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 #include "views/View.TestDoubles.h"
 #include "views/View.User.Widgets.TestSupport.h"
 #include "views/View.MainWindow.h"
-#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonArray>
 #include <QtWidgets/QApplication>

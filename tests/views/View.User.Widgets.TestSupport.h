@@ -11,10 +11,10 @@
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 #include "views/View.Base.AuthRole.h"
 #include "views/View.Base.h"
-#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>

@@ -5,8 +5,8 @@
 
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Keyring.h"
-#include "support/Test.Standin.h"
 #include "support/Test.Guards.h"
+#include "support/Test.Standin.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>

@@ -12,9 +12,9 @@
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Log.h"
 #include "support/Test.Standin.h"
-#include "support/Test.Guards.h"
 #include "views/View.MainV2.h"
 
 #include <QtCore/QJsonDocument>

@@ -11,10 +11,10 @@
 #include "forms/main/Form.Main.h"
 #include "models/Model.Auth.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Log.h"
 #include "support/Test.Standin.h"
 #include "views/welcome/View.Welcome.h"
-#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

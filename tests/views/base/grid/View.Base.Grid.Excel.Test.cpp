@@ -11,10 +11,10 @@
 #include "core/Core.XlsWriter.h"
 #include "models/Model.Auth.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Log.h"
 #include "support/Test.Standin.h"
 #include "support/Test.Xls.h"
-#include "support/Test.Guards.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

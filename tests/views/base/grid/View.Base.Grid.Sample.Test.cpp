@@ -9,9 +9,9 @@
 #include "core/Core.Clock.h"
 #include "forms/Form.Base.Select.h"
 #include "models/Model.Auth.h"
-#include "support/Test.Standin.h"
 #include "support/Test.Guards.h"
 #include "support/Test.ModelTester.h"
+#include "support/Test.Standin.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
