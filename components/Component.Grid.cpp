@@ -307,24 +307,21 @@ void TGridModel::SetColumns(int AValue)
 {
   AValue = std::max(0, AValue);
   if (AValue == FColumns) return;
-  // Cells keep their places: rebuild row by row.
+  const bool isGrowing = AValue > FColumns;
   std::vector<TGridCell> cells(std::size_t(FRows) * std::size_t(AValue));
+  FHeaderTexts.reserve(std::size_t(AValue));
+  // Announced before the cells move: until then the model answers with every cell it had.
+  if (isGrowing) beginInsertColumns(QModelIndex(), FColumns, AValue - 1);
+  else beginRemoveColumns(QModelIndex(), AValue, FColumns - 1);
+  // Cells keep their places: rebuild row by row.
   const int keep = std::min(FColumns, AValue);
   for (int r = 0; r < FRows; ++r)
     for (int c = 0; c < keep; ++c) cells[std::size_t(r) * AValue + c] = std::move(FCells[std::size_t(r) * FColumns + c]);
-  if (AValue > FColumns) {
-    beginInsertColumns(QModelIndex(), FColumns, AValue - 1);
-    FCells.swap(cells);
-    FColumns = AValue;
-    FHeaderTexts.resize(std::size_t(AValue));
-    endInsertColumns();
-  } else {
-    beginRemoveColumns(QModelIndex(), AValue, FColumns - 1);
-    FCells.swap(cells);
-    FColumns = AValue;
-    FHeaderTexts.resize(std::size_t(AValue));
-    endRemoveColumns();
-  }
+  FCells.swap(cells);
+  FColumns = AValue;
+  FHeaderTexts.resize(std::size_t(AValue));
+  if (isGrowing) endInsertColumns();
+  else endRemoveColumns();
 }
 
 void TGridModel::SetHeaderText(int ACol, const QString& AText)

@@ -50,6 +50,21 @@ void TViewFactory::ServiceRegister(const QString& AServiceName, RViewBase ARClas
   CoreViewFactory::Insert(instance->Services, AServiceName, ARClass);
 }
 
+void TViewFactory::ViewUnregister(RViewBase ARClass)
+{
+  auto& instance = CoreViewFactory::Instance();
+  if (!instance || !ARClass) return;
+  const QString key = ARClass->ClassName();
+  if (instance->Classes.value(key) == ARClass) instance->Classes.remove(key);
+}
+
+void TViewFactory::ServiceUnregister(const QString& AServiceName, RViewBase ARClass)
+{
+  auto& instance = CoreViewFactory::Instance();
+  if (!instance || !ARClass) return;
+  if (instance->Services.value(AServiceName) == ARClass) instance->Services.remove(AServiceName);
+}
+
 RViewBase TViewFactory::GetClass(const QString& AClassName)
 {
   Check();

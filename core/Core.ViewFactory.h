@@ -46,6 +46,9 @@ class TViewFactory
   // Raise EViewFactoryError on a key that is already present; the first entry stays.
   static void ViewRegister(RViewBase ARClass);
   static void ServiceRegister(const QString& AServiceName, RViewBase ARClass);
+  // For tests: take out the entry of that key when it holds ARClass; anything else stays.
+  static void ViewUnregister(RViewBase ARClass);
+  static void ServiceUnregister(const QString& AServiceName, RViewBase ARClass);
   // nullptr for an empty or unknown name; names are compared exactly.
   static RViewBase GetClass(const QString& AClassName);
   static RViewBase GetService(const QString& AServiceName);

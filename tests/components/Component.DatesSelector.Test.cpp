@@ -3,6 +3,7 @@
 #include "Component.TestSupport.h"
 #include "components/Helper.Common.h"
 #include "core/Core.LocaleManager.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,13 @@ QList<TDateTime> Days(int ACount)
 class DatesSelectorTest : public ::testing::Test
 {
  protected:
-  static void SetUpTestSuite() { TLocaleManager::SetLocale(QStringLiteral("en")); }
-  static void TearDownTestSuite() { TLocaleManager::SetLocale(QString()); }
+  static void SetUpTestSuite()
+  {
+    FLocale = std::make_unique<TestGuards::TLocaleGuard>();
+    TLocaleManager::SetLocale(QStringLiteral("en"));
+  }
+  static void TearDownTestSuite() { FLocale.reset(); }
+  inline static std::unique_ptr<TestGuards::TLocaleGuard> FLocale;
 
   void SetUp() override
   {

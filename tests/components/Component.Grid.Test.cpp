@@ -4,6 +4,8 @@
 #include "components/Helper.TMS.FMXGrid.h"
 
 #include "components/Component.TestSupport.h"
+#include "support/Test.Guards.h"
+#include "support/Test.ModelTester.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -17,8 +19,9 @@ class GridTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TStyleBook::SetIsAnimationsEnabled(false);
     Grid = std::make_unique<TTMSFMXGrid>();
+    // Qt's model tester watches the grid's model from its first row to the test's end.
+    ModelCheck.Watch(Grid->GridModel());
     Grid->SetFixedRows(1);
     Grid->SetColumnCount(4);
     Grid->BeginUpdate();
@@ -32,14 +35,17 @@ class GridTest : public ::testing::Test
     Grid->EndUpdate();
     ComponentTestSupport::ShowAt(*Grid, 500, 300);
   }
-  void TearDown() override { TStyleBook::SetIsAnimationsEnabled(true); }
 
   QPoint ControlCentre(int ACol, int ARow) const
   {
     return TGridView::ControlRect(Grid->CellRect(ACol, ARow), *Grid->Cell(ACol, ARow), Grid->fontMetrics()).center();
   }
 
+  void TearDown() override { EXPECT_TRUE(ModelCheck.IsClean()); }
+
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   std::unique_ptr<TTMSFMXGrid> Grid;
+  TestModel::TModelCheck ModelCheck;
 };
 
 TEST_F(GridTest, RowsCountTheFixedRowAndCellsAreAddressedLikeTheScreenSeesThem)
@@ -212,9 +218,80 @@ TEST_F(GridTest, WheelTokensAndSmartMode)
   EXPECT_EQ(Grid->TagString(), QStringLiteral("x #mouse_wheel:off# y"));
 }
 
+TEST_F(GridTest, TheModelStaysConsistentThroughRefillsReshapesAndClears)
+{
+  // Refilled in the other order, as a list re-sorted by its service is.
+  Grid->BeginUpdate();
+  for (int r = 1; r < Grid->RowCount(); ++r) Grid->SetCells(1, r, QStringLiteral("row %1").arg(Grid->RowCount() - r));
+  Grid->EndUpdate();
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("row 5"));
+  // Filtered down to two rows, then grown again, outside an update bracket.
+  Grid->SetRowCount(1 + 2);
+  Grid->SetRowCount(1 + 8);
+  Grid->SetCells(1, 8, QStringLiteral("row 8"));
+  EXPECT_EQ(Grid->Cells(1, 2), QStringLiteral("row 4"));
+  EXPECT_EQ(Grid->Cells(1, 3), QString());
+  // Columns added and taken away: every cell keeps its place.
+  Grid->SetColumnCount(6);
+  Grid->SetHeaderText(5, QStringLiteral("last"));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("row 5"));
+  EXPECT_EQ(Grid->GridModel()->headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("last"));
+  Grid->SetColumnCount(2);
+  EXPECT_EQ(Grid->Cells(1, 2), QStringLiteral("row 4"));
+  EXPECT_TRUE(Grid->IsCheckBox(0, 1));
+  // An edit through the model.
+  QAbstractItemModel* model = Grid->GridModel();
+  ASSERT_TRUE(model->setData(model->index(0, 1), QStringLiteral("edited"), Qt::EditRole));
+  EXPECT_EQ(Grid->Cells(1, 1), QStringLiteral("edited"));
+  // Cleared to the header, to nothing at all, and filled again.
+  Grid->BeginUpdate();
+  Grid->RemoveCellControls();
+  Grid->SetRowCount(Grid->FixedRows());
+  Grid->EndUpdate();
+  EXPECT_EQ(model->rowCount(), 0);
+  Grid->SetColumnCount(0);
+  EXPECT_EQ(model->columnCount(), 0);
+  Grid->SetRowCount(1 + 3);
+  Grid->SetColumnCount(3);
+  Grid->SetCells(2, 3, QStringLiteral("back"));
+  EXPECT_EQ(model->data(model->index(2, 2), Qt::DisplayRole).toString(), QStringLiteral("back"));
+  EXPECT_TRUE(ModelCheck.IsClean());
+}
+
+// A column change is announced while the model still answers with the cells it had: a view or
+// proxy that reads them on the announcement sees them, not emptied ones.
+TEST(GridModel, CellsStayReadableUntilTheColumnChangeIsAnnounced)
+{
+  TGridModel model;
+  model.SetColumns(2);
+  model.SetDataRowCount(2);
+  model.At(1, 0)->Text = QStringLiteral("a");
+  model.At(1, 1)->Text = QStringLiteral("b");
+  QStringList seen;
+  const auto read = [&] { seen << model.data(model.index(1, 0), Qt::DisplayRole).toString() + model.data(model.index(1, 1), Qt::DisplayRole).toString(); };
+  QObject::connect(&model, &QAbstractItemModel::columnsAboutToBeInserted, read);
+  QObject::connect(&model, &QAbstractItemModel::columnsAboutToBeRemoved, read);
+  model.SetColumns(3);
+  model.SetColumns(1);
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("ab"), QStringLiteral("ab")}));
+  EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("a"));
+}
+
+// The tester's findings reach the check: a model that announces a change of no cell is reported.
+TEST(GridModelCheck, AModelThatAnnouncesAChangeOfNoCellIsReported)
+{
+  TGridModel model;
+  model.SetColumns(2);
+  model.SetDataRowCount(3);
+  TestModel::TModelCheck check(&model);
+  EXPECT_TRUE(check.IsClean());
+  emit model.dataChanged(QModelIndex(), QModelIndex());
+  EXPECT_FALSE(check.IsClean());
+}
+
 TEST(GridHeaderMark, FlashEndsAtOnceWhileAnimationsAreOff)
 {
-  TStyleBook::SetIsAnimationsEnabled(false);
+  TestGuards::TScopedValue<bool> animations(&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false);
   TGridHeaderMark mark;
   mark.SetColors(QColor(Qt::gray), QColor(Qt::blue));
   mark.Flash();

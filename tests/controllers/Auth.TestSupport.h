@@ -24,7 +24,7 @@ class StandinBroker : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(Standin.Start(TTestStandin::DemoSeed(), {QStringLiteral("--token-grace-ms"), QStringLiteral("200")}))
         << Standin.Error().toStdString();
     Broker = new TBroker();

@@ -124,7 +124,9 @@ TEST_F(TAuthSignIn, FailureOutcomesAndTheirStates)
   ASSERT_EQ(SignIn(AdminEmail, AdminPassword), TDataState::Success);
   for (const TCase& c : cases) {
     Standin.ClearFaults();
-    if (!c.Fault.isEmpty()) { ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name; }
+    if (!c.Fault.isEmpty()) {
+      ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name;
+    }
     Standin.ClearRequestLog();
     EXPECT_EQ(SignIn(AdminEmail, c.Password), TDataState::Failed) << c.Name;
     EXPECT_EQ(Broker->Auth()->RemoteState(), c.Remote) << c.Name;

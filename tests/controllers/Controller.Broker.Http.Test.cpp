@@ -18,7 +18,7 @@ class BrokerHttp : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
     Broker = new TBroker();
     Broker->SetBaseUrl(Standin.BaseUrl());
@@ -119,7 +119,9 @@ TEST_F(BrokerHttp, TaskOutcomes)
   };
   for (const TCase& c : cases) {
     Standin.ClearFaults();
-    if (!c.Fault.isEmpty()) { ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name; }
+    if (!c.Fault.isEmpty()) {
+      ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name;
+    }
     Standin.ClearRequestLog();
     const TProbeStatusPtr status = Run(c.Path);
     EXPECT_EQ(status->State(), c.State) << c.Name;

@@ -8,6 +8,7 @@
 #include "models/Model.Auth.h"
 #include "models/Model.DownloadFile.h"
 #include "models/Model.UpdaterFile.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -280,7 +281,9 @@ TEST(Broker, TheStartRoutineBeginsThenRefusesQueuesOrFailsTheStatus)
     EXPECT_EQ(code, c.Code) << c.Name;
     EXPECT_EQ(isAsked, !c.How.IsRefused) << c.Name;
     EXPECT_EQ(status->State(), c.State) << c.Name;
-    if (c.State == TDataState::Failed) { EXPECT_EQ(status->RemoteState(), TRemoteDataState::ConnectFailed) << c.Name; }
+    if (c.State == TDataState::Failed) {
+      EXPECT_EQ(status->RemoteState(), TRemoteDataState::ConnectFailed) << c.Name;
+    }
     EXPECT_EQ(idle.Broker->TaskCount(), c.HttpTasks) << c.Name;
     EXPECT_EQ(idle.Broker->LocalTaskCount(), c.LocalTasks) << c.Name;
   }
@@ -289,7 +292,7 @@ TEST(Broker, TheStartRoutineBeginsThenRefusesQueuesOrFailsTheStatus)
 TEST(Broker, AStartThatCannotMakeItsTaskLogsTheTaskClass)
 {
   TIdleBroker idle;
-  const bool toList = TLogger::IsToList();
+  const TestGuards::TLoggerGuard log;
   TLogger::SetIsToList(true);
   const qint64 before = TLogger::Count();
   auto status = std::make_shared<TProbeStatus>();
@@ -297,7 +300,6 @@ TEST(Broker, AStartThatCannotMakeItsTaskLogsTheTaskClass)
   QStringList logged;
   for (const TLogMessage& message : TLogger::Logs())
     if (message.Id > before) logged << message.Message;
-  TLogger::SetIsToList(toList);
   EXPECT_TRUE(logged.contains(QStringLiteral("[TUnmadeTask.Start] exception: Exception, detail: no worker"))) << logged.join('\n').toStdString();
 }
 
@@ -380,7 +382,8 @@ TEST(BrokerCycle, AManifestThatIsNotNewerOffersNoUpdate)
 {
   TIdleBroker idle;
   TBroker& broker = *idle.Broker;
-  TBrokerTaskUpdaterVerify::SetVersionOverride(QStringLiteral("2.0.0"));
+  const TestGuards::TScopedValue<QString> version(&TBrokerTaskUpdaterVerify::VersionOverride, &TBrokerTaskUpdaterVerify::SetVersionOverride,
+                                                  QStringLiteral("2.0.0"));
   struct TCase
   {
     QString Version;
@@ -397,7 +400,6 @@ TEST(BrokerCycle, AManifestThatIsNotNewerOffersNoUpdate)
     broker.CheckUpdater();
     EXPECT_EQ(broker.IsUpdateAvailable(), c.IsOffered) << c.Version.toStdString();
   }
-  TBrokerTaskUpdaterVerify::SetVersionOverride(QString());
 }
 
 TEST(BrokerCycle, TheCacheIndexIsSavedAtMostEvery120Seconds)

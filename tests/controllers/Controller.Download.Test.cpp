@@ -6,6 +6,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "models/Model.DownloadFile.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +44,9 @@ class DownloadTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "erp-standin is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(FFiles.isValid());
     ASSERT_TRUE(FStandin.Start(TTestStandin::DemoSeed(), {QStringLiteral("--files"), FFiles.path()})) << FStandin.Error().toStdString();
-    TClock::SetFake(QDateTime(QDate(2024, 5, 31), QTime(10, 11, 12, 345)));
     FBroker = new TBroker();
     FBroker->SetDownloadedPath(FCache.path());
     FWorker = FBroker->SlowHttpThread();
@@ -55,7 +55,6 @@ class DownloadTest : public ::testing::Test
   void TearDown() override
   {
     if (FBroker) FBroker->Terminate();
-    TClock::UseReal();
   }
 
   QString Url(const QString& AName) const { return FStandin.BaseUrl() + QStringLiteral("/files/") + AName; }
@@ -93,6 +92,7 @@ class DownloadTest : public ::testing::Test
     return ranges;
   }
 
+  const TestGuards::TClockGuard FClock{QDateTime(QDate(2024, 5, 31), QTime(10, 11, 12, 345))};
   QTemporaryDir FFiles;
   QTemporaryDir FCache;
   TTestStandin FStandin;

@@ -4,6 +4,7 @@
 #include "controllers/auth/Controller.Password.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -116,9 +117,7 @@ TEST_F(TPasswordTasks, FailuresStartNoSignInAndEachStartQueuesItsTask)
 // for the passwords, tokens and codes of that session in both.
 TEST_F(TPasswordTasks, TheLogHoldsNoPasswordTokenOrCode)
 {
-  const TLogLevel level = TLogger::LogLevel();
-  const bool toList = TLogger::IsToList();
-  const bool toFile = TLogger::IsToFile();
+  const TestGuards::TLoggerGuard log;
   TLogger::SetLogLevel(TLogLevel::Info);
   TLogger::SetIsToList(true);
   TLogger::SetIsToFile(true);
@@ -175,9 +174,6 @@ TEST_F(TPasswordTasks, TheLogHoldsNoPasswordTokenOrCode)
     const QByteArray bytes = file.readAll();
     text += QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
   }
-  TLogger::SetLogLevel(level);
-  TLogger::SetIsToList(toList);
-  TLogger::SetIsToFile(toFile);
 
   EXPECT_FALSE(text.isEmpty());  // the failures above were logged
   for (const QString& secret : secrets) EXPECT_FALSE(text.contains(secret)) << secret.toStdString();

@@ -61,7 +61,9 @@ TEST_F(TUserTasks, RetrieveAndDeleteWithTheirAddressesAndOutcomes)
   };
   for (const TCase& c : cases) {
     Standin.ClearFaults();
-    if (!c.Fault.isEmpty()) { ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name; }
+    if (!c.Fault.isEmpty()) {
+      ASSERT_TRUE(Standin.AddFault(c.Fault)) << c.Name;
+    }
     ASSERT_EQ(StartUserRetrieveById(Broker, status, 1, c.Id), 0);
     ASSERT_TRUE(WaitDone(status)) << c.Name;
     EXPECT_EQ(status->State(), c.State) << c.Name;
@@ -312,7 +314,7 @@ TEST(UserLegacy, TwoStartsBeforeTheWorkerRunsLeaveTheSecondQueued)
 
 TEST(UserLoad, ReadsOneUserSynchronouslyOrNothing)
 {
-  if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+  ASSERT_TRUE(StandinIsBuilt());
   TTestStandin standin;
   ASSERT_TRUE(standin.Start()) << standin.Error().toStdString();
   TBroker* broker = new TBroker();  // not started: the test's thread uses the worker itself

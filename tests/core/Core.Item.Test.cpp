@@ -1,5 +1,6 @@
 #include "core/Core.Item.h"
 #include "core/Core.Logging.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Lock.h"
 
 #include <gtest/gtest.h>
@@ -13,17 +14,14 @@ using TestLock::TLockHolder;
 // Runs AStep with a short lock limit and the memory log on; gives the Error lines it logged.
 QStringList LoggedDuring(const std::function<void()>& AStep)
 {
-  const int limit = TData::LockLimitMs();
-  const bool toList = TLogger::IsToList();
-  TData::SetLockLimitMs(20);
+  const TestGuards::TLockLimitGuard limit(20);
+  const TestGuards::TLoggerGuard log;
   TLogger::SetIsToList(true);
   const qint64 before = TLogger::Count();
   AStep();
   QStringList lines;
   for (const TLogMessage& m : TLogger::Logs())
     if (m.Id > before) lines << m.Message;
-  TLogger::SetIsToList(toList);
-  TData::SetLockLimitMs(limit);
   return lines;
 }
 

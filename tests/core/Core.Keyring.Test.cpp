@@ -3,6 +3,7 @@
 #include "core/Core.Keyring.h"
 
 #include "core/Core.Clock.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Log.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@ struct TAnswers
 class CoreKeyring : public ::testing::Test
 {
  protected:
-  void SetUp() override { TClock::SetFake(QDateTime(QDate(2024, 5, 6), QTime(9, 0))); }
-  void TearDown() override { TClock::UseReal(); }
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 5, 6), QTime(9, 0))};
   TKeyringMemory Store;
   TAnswers Answers;
 };
@@ -85,31 +85,26 @@ TEST_F(CoreKeyring, AMissingStoreAnswersAtOnceAndWarnsOnce)
 
 TEST(CoreKeyringSystem, WithoutASessionBusTheSystemKeyringIsMissing)
 {
-  const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-  qputenv("XDG_RUNTIME_DIR", "/nonexistent-runtime");
+  const TestGuards::TEnvGuard bus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
+  const TestGuards::TEnvGuard runtime("XDG_RUNTIME_DIR", QByteArray("/nonexistent-runtime"));
   TKeyringSystem keyring;
   EXPECT_FALSE(keyring.IsAvailable());
   TAnswers answers;
   keyring.Write(QStringLiteral("k"), QStringLiteral("v"), answers.Collect());
   ASSERT_EQ(answers.List.size(), 1);
   EXPECT_EQ(answers.List[0].Status, TKeyringStatus::Unavailable);
-  if (!bus.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
-  if (runtime.isEmpty())
-    qunsetenv("XDG_RUNTIME_DIR");
-  else
-    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TEST(CoreKeyringInstance, AnInstalledStoreServesTheProcessUntilRemoved)
 {
   auto memory = std::make_shared<TKeyringMemory>();
-  TKeyring::SetInstance(memory);
-  EXPECT_EQ(TKeyring::Instance(), memory.get());
-  TKeyring::Instance()->Write(QStringLiteral("k"), QStringLiteral("v"));
-  EXPECT_EQ(memory->Entries().value(QStringLiteral("k")), QStringLiteral("v"));
-  TKeyring::SetInstance(nullptr);
+  {
+    const TestGuards::TKeyringGuard installed(memory);
+    EXPECT_EQ(TKeyring::Instance(), memory.get());
+    TKeyring::Instance()->Write(QStringLiteral("k"), QStringLiteral("v"));
+    EXPECT_EQ(memory->Entries().value(QStringLiteral("k")), QStringLiteral("v"));
+  }
+  // Removed, the system keyring serves again.
   EXPECT_NE(dynamic_cast<TKeyringSystem*>(TKeyring::Instance()), nullptr);
 }
 

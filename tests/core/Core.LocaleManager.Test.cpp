@@ -1,5 +1,6 @@
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,12 @@
 
 namespace CoreLocaleManagerTest {
 
-// Every test starts from a fresh manager on the embedded resources.
+// Every test starts from a fresh manager on the embedded resources; the languages and the log
+// come back afterwards.
 class LocaleManagerTest : public ::testing::Test
 {
  protected:
-  void SetUp() override
-  {
-    TLocaleManager::SetResourceFolder(QString());
-    TLocaleManager::Destroy();
-    FToList = TLogger::IsToList();
-    TLogger::SetIsToList(true);
-  }
-  void TearDown() override
-  {
-    TLogger::SetIsToList(FToList);
-    TLocaleManager::SetResourceFolder(QString());
-    TLocaleManager::Destroy();
-  }
+  void SetUp() override { TLogger::SetIsToList(true); }
 
   // Resources of the test's own: file name -> UTF-8 text (written with a byte-order mark).
   void UseResources(const QList<QPair<QString, QString>>& AFiles)
@@ -46,10 +36,9 @@ class LocaleManagerTest : public ::testing::Test
     return false;
   }
 
+  const TestGuards::TLocaleGuard FLocale{TestGuards::TLocaleGuard::TStart::Fresh};
+  const TestGuards::TLoggerGuard FLog;
   QTemporaryDir FTemp;
-
- private:
-  bool FToList = false;
 };
 
 TEST_F(LocaleManagerTest, BuiltInLocales)

@@ -1,5 +1,6 @@
 #include "core/Core.Clock.h"
 #include "core/Core.Logging.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +16,11 @@ class LoggerTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    FPrefix = TLogger::FilePrefix();
-    FLevel = TLogger::LogLevel();
-    FToFile = TLogger::IsToFile();
-    FToList = TLogger::IsToList();
-    FPath = TLogger::LogPath();
     ASSERT_TRUE(FTemp.isValid());
     FLogPath = QDir(FTemp.path()).filePath(QStringLiteral("Log"));
     TLogger::SetLogPath(FLogPath);
     TLogger::SetFilePrefix(QStringLiteral("bruvex"));
     TLogger::SetLogLevel(TLogLevel::Error);
-    TClock::SetFake(QDateTime(QDate(2024, 5, 31), QTime(10, 0, 0)));
-  }
-  void TearDown() override
-  {
-    TClock::UseReal();
-    TLogger::SetLogPath(FPath);
-    TLogger::SetFilePrefix(FPrefix);
-    TLogger::SetLogLevel(FLevel);
-    TLogger::SetIsToFile(FToFile);
-    TLogger::SetIsToList(FToList);
   }
 
   QByteArray FileBytes(const QString& AName) const
@@ -53,15 +39,11 @@ class LoggerTest : public ::testing::Test
     return bytes;
   }
 
+  const TestGuards::TLoggerGuard FLog;
+  const TestGuards::TScopedValue<QString> FLogFolder{&TLogger::LogPath, &TLogger::SetLogPath};
+  const TestGuards::TClockGuard FClock{QDateTime(QDate(2024, 5, 31), QTime(10, 0, 0))};
   QTemporaryDir FTemp;
   QString FLogPath;
-
- private:
-  QString FPrefix;
-  TLogLevel FLevel = TLogLevel::Error;
-  bool FToFile = false;
-  bool FToList = false;
-  QString FPath;
 };
 
 TEST_F(LoggerTest, LevelFilterDropsLowerMessages)

@@ -1,5 +1,6 @@
 #include "core/Core.Platform.h"
 #include "core/Core.Object.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +13,7 @@
 
 namespace CorePlatformTest {
 
-// Sets an environment variable for one test and puts the previous value back.
-class TEnv
-{
- public:
-  TEnv(const char* AName, const QByteArray& AValue) : FName(AName), FHad(qEnvironmentVariableIsSet(AName)), FOld(qgetenv(AName))
-  {
-    if (AValue.isNull()) qunsetenv(AName);
-    else qputenv(AName, AValue);
-  }
-  ~TEnv()
-  {
-    if (FHad) qputenv(FName, FOld);
-    else qunsetenv(FName);
-  }
-
- private:
-  const char* FName;
-  bool FHad;
-  QByteArray FOld;
-};
+using TestGuards::TEnvGuard;
 
 mode_t ModeOf(const QString& APath)
 {
@@ -48,19 +30,19 @@ TEST(CorePlatform, ProgramFolderHoldsTheProgram)
 TEST(CorePlatform, UserConfigFolder)
 {
   QTemporaryDir home;
-  TEnv xdg("XDG_CONFIG_HOME", home.path().toUtf8());
+  TEnvGuard xdg("XDG_CONFIG_HOME", home.path().toUtf8());
   {
-    TEnv unset("BRUVEX_CONFIG_DIR", QByteArray());
+    TEnvGuard unset("BRUVEX_CONFIG_DIR", std::nullopt);
     EXPECT_EQ(UserConfigFolder(), QDir(home.path()).filePath(QStringLiteral("Bruvex")));
   }
-  TEnv set("BRUVEX_CONFIG_DIR", "/tmp/some/where/");
+  TEnvGuard set("BRUVEX_CONFIG_DIR", QByteArray("/tmp/some/where/"));
   EXPECT_EQ(UserConfigFolder(), QStringLiteral("/tmp/some/where"));
 }
 
 TEST(CorePlatform, PrivateTempFolderIsOursAndClosed)
 {
   QTemporaryDir temp;
-  TEnv tmpdir("TMPDIR", temp.path().toUtf8());
+  TEnvGuard tmpdir("TMPDIR", temp.path().toUtf8());
   const QString expected = QDir(temp.path()).filePath(QStringLiteral("bruvex-%1").arg(::geteuid()));
   // A folder left with a wider mode is closed again.
   ASSERT_TRUE(QDir().mkdir(expected));
@@ -75,7 +57,7 @@ TEST(CorePlatform, PrivateTempFolderNeverFollowsALink)
 {
   QTemporaryDir temp;
   QTemporaryDir elsewhere;
-  TEnv tmpdir("TMPDIR", temp.path().toUtf8());
+  TEnvGuard tmpdir("TMPDIR", temp.path().toUtf8());
   const QString name = QDir(temp.path()).filePath(QStringLiteral("bruvex-%1").arg(::geteuid()));
   ASSERT_TRUE(QFile::link(elsewhere.path(), name));
   ::chmod(QFile::encodeName(elsewhere.path()).constData(), 0755);
@@ -93,7 +75,7 @@ TEST(CorePlatform, PrivateTempFolderSkipsAFolderOfAnotherUser)
 {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a folder away";
   QTemporaryDir temp;
-  TEnv tmpdir("TMPDIR", temp.path().toUtf8());
+  TEnvGuard tmpdir("TMPDIR", temp.path().toUtf8());
   const QString name = QDir(temp.path()).filePath(QStringLiteral("bruvex-0"));
   ASSERT_TRUE(QDir().mkdir(name));
   ASSERT_EQ(::chown(QFile::encodeName(name).constData(), 65534, 65534), 0);

@@ -6,6 +6,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "models/Model.BaseList.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -88,8 +89,7 @@ class FormBaseFind : public ::testing::Test
     Broker->Terminate();
     Broker = nullptr;
   }
-  void SetUp() override { TClock::SetFake(QDateTime(QDate(2024, 3, 1), QTime(10, 0))); }
-  void TearDown() override { TClock::UseReal(); }
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
 
   static TViewFindFormProbe* Probe(TFormBaseFind& AForm) { return static_cast<TViewFindFormProbe*>(AForm.GetView()); }
 

@@ -4,6 +4,7 @@
 #include "components/Component.StyleBook.h"
 #include "core/Core.Clock.h"
 #include "models/Model.Date.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -24,17 +25,10 @@ class FormCalendarTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TStyleBook::SetIsAnimationsEnabled(false);
-    TClock::SetFake(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
     Form = std::make_unique<TFormCalendar>();
     Form->show();
   }
-  void TearDown() override
-  {
-    Form.reset();
-    TClock::UseReal();
-    TStyleBook::SetIsAnimationsEnabled(true);
-  }
+  void TearDown() override { Form.reset(); }
   TCalendarGrid* Shown() const
   {
     switch (Form->View()) {
@@ -54,6 +48,8 @@ class FormCalendarTest : public ::testing::Test
     AColumn = offset % 7;
     ARow = 1 + offset / 7;
   }
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 15), QTime(9, 0))};
   std::unique_ptr<TFormCalendar> Form;
 };
 

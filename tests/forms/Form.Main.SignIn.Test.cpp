@@ -15,6 +15,7 @@
 #include "views/auth/View.Auth.h"
 #include "views/welcome/View.Welcome.h"
 
+#include "support/Test.Guards.h"
 #include "views/View.Base.Widgets.h"
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
@@ -39,14 +40,9 @@ class FormMainSignIn : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
     ASSERT_TRUE(Folder.isValid());
-    TStyleBook::SetIsAnimationsEnabled(false);
-    Keyring = std::make_shared<TKeyringMemory>();
-    TKeyring::SetInstance(Keyring);
-    // As in the program: the home screen's board fills over the following ticks.
-    TViewBaseWidgets::SetIsBuildOnTicks(true);
     TFormMain::TOptions options;
     // The service and the update manifest both on the stand-in: nothing leaves this machine.
     options.Arguments = QStringList{QStringLiteral("bruvex"), QStringLiteral("-server:") + Standin.BaseUrl(),
@@ -67,9 +63,6 @@ class FormMainSignIn : public ::testing::Test
   {
     Form.reset();
     EXPECT_TRUE(WaitUntil([] { return TBroker::LiveCount() == 0 && TBrokerWorkerThread::LiveCount() == 0; }, 10000));
-    TKeyring::SetInstance(nullptr);
-    TViewBaseWidgets::SetIsBuildOnTicks(false);
-    TStyleBook::SetIsAnimationsEnabled(true);
   }
 
   // Runs the window's tick and the event queue until APredicate holds: waiting for the service's
@@ -119,9 +112,16 @@ class FormMainSignIn : public ::testing::Test
     Timed([AControl] { QTest::mouseClick(AControl, Qt::LeftButton); });
   }
 
+  // The window sets the language and the log's switches for the process; they come back after it.
+  const TestGuards::TLocaleGuard Locale;
+  const TestGuards::TLoggerGuard Log;
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  // As in the program: the home screen's board fills over the following ticks.
+  const TestGuards::TScopedValue<bool> BuildOnTicks{&TViewBaseWidgets::IsBuildOnTicks, &TViewBaseWidgets::SetIsBuildOnTicks, true};
+  std::shared_ptr<TKeyringMemory> Keyring = std::make_shared<TKeyringMemory>();
+  const TestGuards::TKeyringGuard KeyringInstalled{Keyring};
   TTestStandin Standin;
   QTemporaryDir Folder;
-  std::shared_ptr<TKeyringMemory> Keyring;
   std::unique_ptr<TFormMain> Form;
   qint64 LongestCallUs = 0;
   qint64 LongestSwitchUs = 0;

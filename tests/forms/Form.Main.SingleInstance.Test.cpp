@@ -2,6 +2,7 @@
 // running instance answers on its own thread, as another process would.
 #include "core/Core.Clock.h"
 #include "core/Core.SingleInstance.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -21,10 +22,9 @@ class SingleInstanceTest : public ::testing::Test
   void SetUp() override
   {
     ASSERT_TRUE(Folder.isValid());
-    TClock::SetFake(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
   }
-  void TearDown() override { TClock::UseReal(); }
   QString Path() const { return Folder.filePath(QStringLiteral("run")); }
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 5, 6), QTime(9, 0))};
   QTemporaryDir Folder;
 };
 

@@ -15,7 +15,10 @@
 #include "models/Model.Role.h"
 #include "models/Model.UpdaterFile.h"
 #include "models/Model.User.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
+#include "views/View.TestDoubles.h"
+#include "views/auth/View.Auth.h"
 #include "views/help/View.Help.h"
 #include "views/welcome/View.Welcome.h"
 
@@ -93,8 +96,6 @@ class FormMainTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TClock::SetFake(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
-    TStyleBook::SetIsAnimationsEnabled(false);
     ASSERT_TRUE(Folder.isValid());
     Options.Arguments = QStringList{QStringLiteral("bruvex")};
     Options.ConfigFileName = Folder.filePath(QStringLiteral("config/bruvex.cfg"));
@@ -116,12 +117,7 @@ class FormMainTest : public ::testing::Test
       return true;
     };
   }
-  void TearDown() override
-  {
-    Form.reset();
-    TStyleBook::SetIsAnimationsEnabled(true);
-    TClock::UseReal();
-  }
+  void TearDown() override { Form.reset(); }
   void Make()
   {
     Form = std::make_unique<TFormMain>(Options);
@@ -144,6 +140,12 @@ class FormMainTest : public ::testing::Test
     return static_cast<T*>(Form->GetView(ViewClass<T>()));
   }
 
+  // The window loads its language and sets the log's switches for the whole process (the program
+  // keeps both until it ends); each test puts them back, with the clock and the animations.
+  const TestGuards::TLocaleGuard Locale;
+  const TestGuards::TLoggerGuard Log;
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 5, 6), QTime(9, 0))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   QTemporaryDir Folder;
   TFormMain::TOptions Options;
   std::unique_ptr<TFormMain> Form;
@@ -178,9 +180,7 @@ TEST_F(FormMainTest, FirstRunShowsWelcomeAndTheNextStartDoesNot)
   Form.reset();
   Make();
   EXPECT_FALSE(Form->IsFirstRun());
-  // Without the sign-in screen in the program the welcome screen stands in for it.
-  EXPECT_EQ(Form->SignInViewClass(), Form->ViewClassByName(QStringLiteral("TViewAuth")) ? Form->ViewClassByName(QStringLiteral("TViewAuth"))
-                                                                                         : ViewClass<TViewWelcome>());
+  EXPECT_EQ(Form->SignInViewClass(), ViewClass<TViewAuth>());
 }
 
 TEST_F(FormMainTest, SwitchingRules)
@@ -320,6 +320,8 @@ TEST_F(FormMainTest, HelpShowsTheScreensLinesAndBackKeepsItsState)
 
 TEST_F(FormMainTest, WelcomeNextLeadsByTheChoice)
 {
+  const ViewTestDoubles::TScreenDoubles screens;
+  ASSERT_TRUE(screens.IsReady());
   Make();
   Form->show();
   auto* welcome = View<TViewWelcome>();
@@ -329,11 +331,14 @@ TEST_F(FormMainTest, WelcomeNextLeadsByTheChoice)
   RViewBase next = ViewClass<TViewWelcome>();
   welcome->ScreenTasks(next);
   EXPECT_EQ(welcome->GetWaitState(), 0);
-  EXPECT_EQ(next, TViewFactory::GetClass(QStringLiteral("TViewERPStep1")) ? TViewFactory::GetClass(QStringLiteral("TViewERPStep1")) : ViewClass<TViewWelcome>());
+  EXPECT_EQ(next, ViewClass<TViewERPStep1>());
   welcome->ApplyDefaultValues();
   EXPECT_TRUE(welcome->RadioButtonUser->isChecked());
   welcome->ButtonNext->click();
   EXPECT_EQ(welcome->GetWaitState(), 1);
+  next = ViewClass<TViewWelcome>();
+  welcome->ScreenTasks(next);
+  EXPECT_EQ(next, ViewClass<TViewAuth>());
 }
 
 TEST_F(FormMainTest, SettingsRoundTripAndClipping)
@@ -460,7 +465,7 @@ TEST_F(FormMainTest, UpdatePromptStatusBarAndRestart)
 
 TEST_F(FormMainTest, UpdateOfferedByTheStandinsManifest)
 {
-  if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "stand-in not built";
+  ASSERT_TRUE(StandinIsBuilt());
   QTemporaryDir served;
   QDir().mkpath(served.filePath(QStringLiteral("upd/v999")));
   QFile payload(served.filePath(QStringLiteral("upd/v999/a.bin")));

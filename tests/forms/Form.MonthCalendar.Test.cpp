@@ -4,6 +4,7 @@
 #include "components/Component.StyleBook.h"
 #include "core/Core.Clock.h"
 #include "models/Model.Month.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
@@ -24,21 +25,16 @@ class FormMonthCalendarTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TStyleBook::SetIsAnimationsEnabled(false);
-    TClock::SetFake(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
     Form = std::make_unique<TFormMonthCalendar>();
     Form->show();
   }
-  void TearDown() override
-  {
-    Form.reset();
-    TClock::UseReal();
-    TStyleBook::SetIsAnimationsEnabled(true);
-  }
+  void TearDown() override { Form.reset(); }
   TCalendarGrid* Shown() const { return Form->View() == TFormMonthCalendar::TView::Months ? Form->GridMonths() : Form->GridYears(); }
   void Click(int AColumn, int ARow) { QTest::mouseClick(Shown(), Qt::LeftButton, {}, Shown()->CellRect(AColumn, ARow).center()); }
   void DoubleClick(int AColumn, int ARow) { QTest::mouseDClick(Shown(), Qt::LeftButton, {}, Shown()->CellRect(AColumn, ARow).center()); }
   QString Header() const { return Form->LabelHeaderTitle()->text(); }
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 15), QTime(9, 0))};
   std::unique_ptr<TFormMonthCalendar> Form;
 };
 

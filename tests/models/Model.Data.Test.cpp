@@ -3,6 +3,7 @@
 #include "models/Model.BaseList.h"
 #include "models/Model.BaseSettings.h"
 
+#include "support/Test.Guards.h"
 #include "support/Test.Lock.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +73,7 @@ TEST(ModelData, ClassNamesFollowTheMostDerivedClass)
 
 TEST(ModelData, LockTimeOutLeavesFieldsUntouched)
 {
-  const int previous = TData::LockLimitMs();
-  TData::SetLockLimitMs(30);
+  const TestGuards::TLockLimitGuard limit(30);
   TRemoteData data;
   data.SetRemoteError(QStringLiteral("kept"));
   {
@@ -82,13 +82,12 @@ TEST(ModelData, LockTimeOutLeavesFieldsUntouched)
     TRemoteData source;
     EXPECT_EQ(data.Assign(&source), -1);
   }
-  TData::SetLockLimitMs(previous);
   EXPECT_EQ(data.RemoteError(), QStringLiteral("kept"));
 }
 
 TEST(ModelData, WaitAndFree)
 {
-  TClock::SetFake(QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
+  const TestGuards::TClockGuard clock(QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
   auto done = std::make_shared<TRemoteData>();
   done->SetState(TDataState::Success);
   const qint64 start = TClock::ElapsedMs();
@@ -109,7 +108,6 @@ TEST(ModelData, WaitAndFree)
   EXPECT_FALSE(task.expired());
   taskHolds.reset();
   EXPECT_TRUE(task.expired());
-  TClock::UseReal();
 }
 
 TEST(ModelData, BaseSettingsGivesEmptyObject)
@@ -134,8 +132,7 @@ TEST(ModelData, AssignToItselfKeepsTheData)
 
 TEST(ModelData, AssignFailsWhenTheSourceStaysLocked)
 {
-  const int previous = TData::LockLimitMs();
-  TData::SetLockLimitMs(30);
+  const TestGuards::TLockLimitGuard limit(30);
   TData source;
   source.SetState(TDataState::Success);
   TData target;
@@ -143,7 +140,6 @@ TEST(ModelData, AssignFailsWhenTheSourceStaysLocked)
     const TestLock::TLockHolder holder(source);
     EXPECT_EQ(target.Assign(&source), -1);
   }
-  TData::SetLockLimitMs(previous);
   EXPECT_EQ(target.State(), TDataState::Idle);
 }
 

@@ -2,6 +2,7 @@
 #include "models/Model.DownloadFile.h"
 
 #include "core/Core.Logging.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +104,12 @@ TEST(DownloadFiles, LoadSkipsBrokenLinesAndNamesOutsideTheCacheFolder)
   content += Line("https://h/ctl.png", "a\x07" "b.png");
   WriteAll(index, content);
 
-  const bool toList = TLogger::IsToList();
-  TLogger::SetIsToList(true);
   TDownloadFiles files;
-  ASSERT_EQ(files.LoadFromFile(index), 0);
-  TLogger::SetIsToList(toList);
+  {
+    const TestGuards::TLoggerGuard log;
+    TLogger::SetIsToList(true);
+    ASSERT_EQ(files.LoadFromFile(index), 0);
+  }
   ASSERT_EQ(files.Count(), 1);
   EXPECT_EQ(files.GetItem(0)->LocalName(), QStringLiteral("{G}.png"));
   EXPECT_TRUE(LogHas(QStringLiteral("[TDownloadFiles.LoadFromFile.Parse] value: https://h/size.png")));

@@ -3,6 +3,7 @@
 #include "models/Model.Theme.h"
 #include "models/Model.Translate.h"
 #include "models/Model.User.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Lock.h"
 #include "support/Test.Log.h"
 
@@ -28,8 +29,7 @@ void CheckFailures(const TExpected& AExpected)
 {
   const QString name = QString::fromLatin1(TList::StaticClassName());
   SCOPED_TRACE(name.toStdString());
-  const int limit = TData::LockLimitMs();
-  TData::SetLockLimitMs(20);
+  const TestGuards::TLockLimitGuard limit(20);
   TestLog::TLogCapture log;
 
   // A copy that fails: the list stays as it was and says why, with the copy's code.
@@ -71,7 +71,6 @@ void CheckFailures(const TExpected& AExpected)
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral(".Add.")));
   else
     EXPECT_TRUE(lines.contains(addLine));
-  TData::SetLockLimitMs(limit);
 
   // With the lock free again the copy is whole.
   ASSERT_EQ(list.Assign(&source), 0);

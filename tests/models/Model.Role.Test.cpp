@@ -1,6 +1,7 @@
 #include "core/Core.Logging.h"
 #include "models/Model.Role.h"
 #include "models/Model.RoleRights.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,7 +46,9 @@ TEST(ModelRoleRights, ReadersFollowTheSpecialFlag)
     right.SetIsAdminVisible(true);
     EXPECT_EQ(right.IsGranted(), c.Granted) << c.Name;
     EXPECT_EQ(right.IsEditable(), c.Editable) << c.Name;
-    if (right.IsEditable()) { EXPECT_TRUE(right.IsGranted()) << c.Name; }
+    if (right.IsEditable()) {
+      EXPECT_TRUE(right.IsGranted()) << c.Name;
+    }
     EXPECT_EQ(right.IsDataAccess(), c.Special || c.DataAccess) << c.Name;
     EXPECT_EQ(right.IsView(), c.Special || c.View) << c.Name;
     EXPECT_EQ(right.IsFullView(), c.Special) << c.Name;
@@ -174,6 +177,7 @@ TEST(ModelRoleRights, TheRegistryHoldsTheProgramsRights)
 
 TEST(ModelRoleRights, TheFirstRegistrationWins)
 {
+  const TestGuards::TRoleRightsGuard registry;
   const TRoleRights* rights = TRoleRightsManager::GetRoleRights();
   const int count = rights->Count();
   TRoleRightsManager::Register(QStringLiteral("ROLES"), TRoleGroup::Common);

@@ -1,5 +1,6 @@
 #include "core/Core.LocaleManager.h"
 #include "models/Model.Theme.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,11 @@ TEST(ModelTheme, RegistryKeepsOneThemePerCode)
   EXPECT_EQ(codes.count(QStringLiteral("light")), 1);
   EXPECT_EQ(codes.count(QStringLiteral("Light")), 0);
   // The theme's title comes from the language tables.
+  const TestGuards::TLocaleGuard locale;
   TLocaleManager::SetLocale(QStringLiteral("ru"));
   EXPECT_EQ(TLocaleManager::GetLocaleValue(QStringLiteral("theme_light"), QStringLiteral("light")), QStringLiteral("Светлая"));
   TLocaleManager::SetLocale(QStringLiteral("en"));
   EXPECT_EQ(TLocaleManager::GetLocaleValue(QStringLiteral("theme_light"), QStringLiteral("light")), QStringLiteral("Light"));
-  TLocaleManager::SetLocale(QString());
 }
 
 TEST(ModelTheme, ListOperations)

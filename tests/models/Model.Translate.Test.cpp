@@ -1,4 +1,5 @@
 #include "models/Model.Translate.h"
+#include "support/Test.Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace {
 
 TEST(ModelTranslate, RegistryLookupAndGroups)
 {
+  const TestGuards::TTranslatesGuard registry;
   TTranslatesManager::Register(QStringLiteral("test_common"));
   TTranslatesManager::Register(QStringLiteral("test_common"));
   TTranslatesManager::Register(QStringLiteral("Test_Common"));
@@ -45,6 +47,7 @@ namespace {
 
 TEST(ModelTranslate, LookupsFoldOnlyLatinLettersAndKeepTheFirstRegistration)
 {
+  const TestGuards::TTranslatesGuard registry;
   TTranslatesManager::Register(QStringLiteral("test_fold"), QStringLiteral("test_fold_Ключ"), QStringLiteral("первый"));
   TTranslatesManager::Register(QStringLiteral("test_fold"), QStringLiteral("TEST_FOLD_Ключ"), QStringLiteral("второй"));
   EXPECT_EQ(TTranslatesManager::RetrieveDefaultValue(QStringLiteral("Test_Fold_Ключ")), QStringLiteral("первый"));
@@ -58,6 +61,7 @@ TEST(ModelTranslate, LookupsFoldOnlyLatinLettersAndKeepTheFirstRegistration)
 
 TEST(ModelTranslate, TheIndexFollowsARenamedItem)
 {
+  const TestGuards::TTranslatesGuard registry;
   TTranslatesManager::Register(QStringLiteral("test_rename"), QStringLiteral("test_rename_a"), QStringLiteral("A"));
   TTranslatesManager::Register(QStringLiteral("test_rename"), QStringLiteral("test_rename_b"), QStringLiteral("B"));
   const TTranslates* keys = TTranslatesManager::GetTranslates();

@@ -1,8 +1,10 @@
 // The log lines written during a test: the memory log is switched on at Info level and only the
-// lines sent after the capture was made are given back.
+// lines sent after the capture was made are given back. The log's switches are put back when the
+// capture ends.
 #pragma once
 
 #include "core/Core.Logging.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QStringList>
 
@@ -27,6 +29,7 @@ class TLogCapture
   }
 
  private:
+  TestGuards::TLoggerGuard FLog;
   qint64 FStart = 0;
 };
 

@@ -1,6 +1,6 @@
 // Runs the stand-in service for a test: a fresh data folder, a seed, the port read from its first
 // line, plain HTTP access to it and to its test hooks (request log, scripted faults), and a stop
-// at the end. Tests skip themselves when the stand-in is not built.
+// at the end. A build without the stand-in fails the tests that need it (StandinIsBuilt).
 #pragma once
 
 #include <QtCore/QByteArray>
@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 class QProcess;
@@ -76,6 +77,18 @@ class TTestStandin
   int FPort = 0;
   QString FError;
 };
+
+// Integration tests need the stand-in: ASSERT_TRUE(StandinIsBuilt()) fails them, naming what is
+// missing, in a build that lost it (they never skip).
+inline ::testing::AssertionResult StandinIsBuilt()
+{
+  if (TTestStandin::IsAvailable()) return ::testing::AssertionSuccess();
+#ifdef ERP_STANDIN_BINARY
+  return ::testing::AssertionFailure() << "the stand-in is not built: no program at " ERP_STANDIN_BINARY;
+#else
+  return ::testing::AssertionFailure() << "the stand-in is not built: the build has no erp-standin target";
+#endif
+}
 
 // Waits (really, in small steps) until APredicate holds or AMs passed; for background threads.
 template <class P>

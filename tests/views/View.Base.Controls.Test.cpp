@@ -5,6 +5,7 @@
 #include "components/Component.Shapes.h"
 #include "components/Component.StyleBook.h"
 #include "components/Component.TemplateButton.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
@@ -42,21 +43,17 @@ namespace ViewBaseControlsTest {
 class ViewBaseControlsTest : public ::testing::Test
 {
  protected:
-  static void SetUpTestSuite() { TStyleBook::SetIsAnimationsEnabled(false); }
-  static void TearDownTestSuite() { TStyleBook::SetIsAnimationsEnabled(true); }
   void SetUp() override
   {
-    IsShowHint = true;
     FView.reset(static_cast<TViewControlsProbe*>(CreateView(ViewClass<TViewControlsProbe>(), nullptr, nullptr, TViewOptions(), QString())));
     FView->resize(800, 600);
     FView->show();
     (void)QTest::qWaitForWindowExposed(FView.get());
   }
-  void TearDown() override
-  {
-    FView.reset();
-    IsShowHint = true;
-  }
+  void TearDown() override { FView.reset(); }
+
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TScopedValue<bool> FShowHint{[] { return IsShowHint; }, [](bool AValue) { IsShowHint = AValue; }, true};
 
   static QWidget* PopupWindow()
   {

@@ -10,6 +10,7 @@
 #include "core/Core.LocaleManager.h"
 #include "models/Model.BaseList.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "views/View.MainWindow.h"
 #include "views/help/View.Help.h"
 
@@ -143,7 +144,6 @@ class ViewBaseFind : public ::testing::Test
   }
   void SetUp() override
   {
-    TClock::SetFake(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
     View = std::make_unique<TViewFindProbe>(nullptr, Broker);
     View->resize(460, 570);
     View->InitializeView();
@@ -151,11 +151,7 @@ class ViewBaseFind : public ::testing::Test
     View->show();
     View->BeforeSwitchToView();
   }
-  void TearDown() override
-  {
-    View.reset();
-    TClock::UseReal();
-  }
+  void TearDown() override { View.reset(); }
   // Answers the pending request and lets the next tick apply it.
   void ShowPage(const QList<TEntry>& AItems, int ACurrentPage, int ATotalPages)
   {
@@ -164,6 +160,7 @@ class ViewBaseFind : public ::testing::Test
   }
 
   static TBroker* Broker;
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
   std::unique_ptr<TViewFindProbe> View;
 };
 

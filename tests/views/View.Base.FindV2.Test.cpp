@@ -9,6 +9,7 @@
 #include "core/Core.Common.h"
 #include "core/Core.Item.h"
 #include "controllers/Auth.TestSupport.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -413,6 +414,8 @@ class ViewBaseFindV2Service : public AuthTest::StandinBroker
     return titles;
   }
 
+  // The set-up signs in on the real clock, then fakes it; the clock is as it was after the test.
+  const TestGuards::TClockGuard Clock;
   std::unique_ptr<TViewFindProbe> View;
 };
 

@@ -150,7 +150,9 @@ TEST_F(ViewBaseSelect, OrderingButtonsFollowTheirRowAndMode)
     Open(MakeItems(c.Count), true, false, true, c.IsUpDown);
     bool isLater = false;
     EXPECT_EQ(View->RetrieveOrderMove(c.Col, c.Row, isLater), c.IsMove) << c.Count << " " << c.Col << " " << c.Row;
-    if (c.IsMove) { EXPECT_EQ(isLater, c.IsLater) << c.Count << " " << c.Col << " " << c.Row; }
+    if (c.IsMove) {
+      EXPECT_EQ(isLater, c.IsLater) << c.Count << " " << c.Col << " " << c.Row;
+    }
   }
   Open(MakeItems(1), true, false, true);
   EXPECT_FALSE(View->GridItems()->IsButton(2, 0));

@@ -7,6 +7,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "models/Model.Translate.h"
+#include "support/Test.Guards.h"
 #include "views/View.MainWindow.h"
 
 #include <QtCore/QJsonObject>
@@ -83,19 +84,14 @@ namespace {
 class ViewBaseTest : public ::testing::Test
 {
  protected:
-  static void SetUpTestSuite()
-  {
-    Broker = new TBroker();
-    TStyleBook::SetIsAnimationsEnabled(false);
-  }
+  static void SetUpTestSuite() { Broker = new TBroker(); }
   static void TearDownTestSuite()
   {
     Broker->Terminate();
     Broker = nullptr;
-    TStyleBook::SetIsAnimationsEnabled(true);
   }
-  void SetUp() override { TClock::SetFake(QDateTime(QDate(2024, 3, 1), QTime(10, 0))); }
-  void TearDown() override { TClock::UseReal(); }
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
 
   std::unique_ptr<TViewRecorder> Make(TBroker* ABroker = Broker)
   {
@@ -241,6 +237,8 @@ TEST_F(ViewBaseTest, ConfigRoundTripAndBadJson)
 TEST_F(ViewBaseTest, TranslationTitleAndMonthNames)
 {
   auto view = Make();
+  // The title key registered below goes again afterwards (what making the screen registered stays).
+  const TestGuards::TTranslatesGuard translates;
   EXPECT_EQ(view->Translate(QStringLiteral("view_base_never_registered")), QString());
   EXPECT_EQ(view->GetMonthName(0), QString());
   EXPECT_EQ(view->GetMonthName(13), QString());
@@ -339,7 +337,7 @@ TEST_F(ViewBaseTest, TemplateButtonPressDispatchesAfterTheDelay)
 
 TEST_F(ViewBaseTest, SecondPressStopsTheFirstAnimation)
 {
-  TStyleBook::SetIsAnimationsEnabled(true);
+  const TestGuards::TScopedValue<bool> animations(&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, true);
   auto view = Make();
   auto* first = new TTemplateButton(view->Container());
   auto* second = new TTemplateButton(view->Container());
@@ -351,7 +349,6 @@ TEST_F(ViewBaseTest, SecondPressStopsTheFirstAnimation)
   EXPECT_EQ(first->FillColor().rgba(), 0xFF279CD9u);
   view->StopButtonAnimations();
   EXPECT_EQ(view->GetButtonIndex(), -1);
-  TStyleBook::SetIsAnimationsEnabled(false);
 }
 
 TEST_F(ViewBaseTest, TextMeasuringRelations)

@@ -6,6 +6,7 @@
 #include "core/Core.Clock.h"
 #include "forms/Form.Base.Select.h"
 #include "models/Model.Role.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QTimer>
@@ -72,16 +73,6 @@ class TBoardTestBoard : public TViewBaseWidgets
 
 namespace ViewBaseWidgetsTest {
 
-const bool Registered = [] {
-  for (RViewBase cls : {ViewClass<TBoardTestWidget>(), ViewClass<TBoardTestWideWidget>()}) {
-    try {
-      TViewFactory::ViewRegister(cls);
-    } catch (...) {
-    }
-  }
-  return true;
-}();
-
 using J = TWidgetJustify;
 
 struct TItem
@@ -96,17 +87,12 @@ class ViewBaseWidgets : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TClock::SetFake(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    TStyleBook::SetIsAnimationsEnabled(false);
+    ASSERT_TRUE(WidgetClass.IsReady());
+    ASSERT_TRUE(WideWidgetClass.IsReady());
     TViewBaseWidgets::LazyRegisterView();
     Board = MakeBoard();
   }
-  void TearDown() override
-  {
-    TViewBaseWidgets::SetIsBuildOnTicks(false);
-    Board.reset();
-    TClock::UseReal();
-  }
+  void TearDown() override { Board.reset(); }
 
   static std::unique_ptr<TBoardTestBoard> MakeBoard()
   {
@@ -166,6 +152,12 @@ class ViewBaseWidgets : public ::testing::Test
     QApplication::sendEvent(AFrame, &release);
   }
 
+  // Saved layouts name the widgets by class: both are in the registry for each test.
+  const TestGuards::TViewRegistration WidgetClass{ViewClass<TBoardTestWidget>()};
+  const TestGuards::TViewRegistration WideWidgetClass{ViewClass<TBoardTestWideWidget>()};
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TScopedValue<bool> BuildOnTicks{&TViewBaseWidgets::IsBuildOnTicks, &TViewBaseWidgets::SetIsBuildOnTicks, false};
   std::unique_ptr<TBoardTestBoard> Board;
 };
 
@@ -424,7 +416,7 @@ TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltAWidgetInThreeTicksAndSavedWho
   Board->WidgetsRealign();
   const QString text = Board->GetConfig();
 
-  TViewBaseWidgets::SetIsBuildOnTicks(true);
+  TViewBaseWidgets::SetIsBuildOnTicks(true);  // the fixture puts it back
   auto restored = MakeBoard();
   restored->SetConfig(text);
   EXPECT_TRUE(restored->GetWidgets().isEmpty());
@@ -469,7 +461,6 @@ TEST_F(ViewBaseWidgets, OnTicksASavedLayoutIsBuiltAWidgetInThreeTicksAndSavedWho
   fresh->WidgetsClear();
   EXPECT_TRUE(made.isNull());
   EXPECT_EQ(fresh->PendingWidgetCount(), 0);
-  TViewBaseWidgets::SetIsBuildOnTicks(false);
 }
 
 TEST_F(ViewBaseWidgets, MissingOrDamagedLayoutsGiveTheFirstRunSetOthersAreRestoredAsSaved)

@@ -12,7 +12,9 @@
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
+#include "views/View.TestDoubles.h"
 #include "views/View.User.Widgets.TestSupport.h"
 #include "views/View.MainWindow.h"
 
@@ -49,18 +51,10 @@ class MainV2Base : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TClock::SetFake(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    TStyleBook::SetIsAnimationsEnabled(false);
     RegisterFormMainTranslates();
     TViewFactory::LazyRegisterViews();
-    FWasShowHint = IsShowHint;
   }
-  void TearDown() override
-  {
-    View.reset();
-    IsShowHint = FWasShowHint;
-    TClock::UseReal();
-  }
+  void TearDown() override { View.reset(); }
 
   void MakeView(TBroker* ABroker, const QString& ATheme = QStringLiteral("light"))
   {
@@ -74,11 +68,12 @@ class MainV2Base : public ::testing::Test
     View->resize(1280, 800);
   }
 
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  // The home screen's settings switch the process-wide hints.
+  const TestGuards::TScopedValue<bool> ShowHint{[] { return IsShowHint; }, [](bool AValue) { IsShowHint = AValue; }};
   TTestFormMain Form;
   std::unique_ptr<TViewMainV2> View;
-
- private:
-  bool FWasShowHint = true;
 };
 
 } // namespace ViewMainV2Test
@@ -297,7 +292,7 @@ class MainV2Standin : public MainV2Base
   void SetUp() override
   {
     MainV2Base::SetUp();
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(UserWidgetsTest::StartSignedIn(Standin, Broker));
     MakeView(Broker);
     View->SetConfig(QStringLiteral("{\"Config\":{\"IsFirst\":false,\"Widgets\":\"{\\\"Config\\\":{\\\"Items\\\":[]}}\"}}"));
@@ -390,29 +385,40 @@ TEST_F(MainV2Standin, ClicksAskForTheirScreenOnTheNextTickWithTheFilterKept)
     const char* Name;
     std::function<void(TViewMainV2*)> Click;
     quint16 WaitState;
-    const char* Target;
+    RViewBase Target;
     TFilterProjectsByUser Filter;
   };
   const TCase cases[] = {
-      {"photo", [](TViewMainV2* V) { V->EmployeeClick(); }, 2, "TViewEmployee", TFilterProjectsByUser::None},
-      {"own projects", [](TViewMainV2* V) { V->LabelProjectCountClick(); }, 3, "TViewProjects", TFilterProjectsByUser::MyProjects},
-      {"taking part", [](TViewMainV2* V) { V->LabelCollobrateProjectCountClick(); }, 3, "TViewProjects",
+      {"photo", [](TViewMainV2* V) { V->EmployeeClick(); }, 2, ViewClass<TViewEmployee>(), TFilterProjectsByUser::None},
+      {"own projects", [](TViewMainV2* V) { V->LabelProjectCountClick(); }, 3, ViewClass<TViewProjects>(), TFilterProjectsByUser::MyProjects},
+      {"taking part", [](TViewMainV2* V) { V->LabelCollobrateProjectCountClick(); }, 3, ViewClass<TViewProjects>(),
        TFilterProjectsByUser::CollobrateProjects},
-      {"subordinates' projects", [](TViewMainV2* V) { V->LabelSubordinateProjectCountClick(); }, 3, "TViewProjects",
+      {"subordinates' projects", [](TViewMainV2* V) { V->LabelSubordinateProjectCountClick(); }, 3, ViewClass<TViewProjects>(),
        TFilterProjectsByUser::SubordinateProjects},
-      {"new client request", [](TViewMainV2* V) { V->ButtonClientRequestClick(); }, 4, "TViewClientRequest",
+      {"new client request", [](TViewMainV2* V) { V->ButtonClientRequestClick(); }, 4, ViewClass<TViewClientRequest>(),
        TFilterProjectsByUser::SubordinateProjects},
   };
+  {
+    const ViewTestDoubles::TScreenDoubles screens;
+    ASSERT_TRUE(screens.IsReady());
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(c.Name);
+      c.Click(View.get());
+      EXPECT_EQ(View->GetWaitState(), c.WaitState);
+      RViewBase next = ViewClass<TViewMainV2>();
+      View->ScreenTasks(next);
+      EXPECT_EQ(next, c.Target);
+      EXPECT_EQ(View->GetWaitState(), 0);
+      EXPECT_EQ(View->FilterProjectsByUser(), c.Filter);
+    }
+  }
+  // A screen that is not in the program yet leaves the home screen where it is.
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     c.Click(View.get());
-    EXPECT_EQ(View->GetWaitState(), c.WaitState);
     RViewBase next = ViewClass<TViewMainV2>();
     View->ScreenTasks(next);
-    // A screen that is not in the program yet leaves the home screen where it is.
-    RViewBase target = TViewFactory::GetClass(QLatin1String(c.Target));
-    EXPECT_EQ(next, target ? target : ViewClass<TViewMainV2>());
+    EXPECT_EQ(next, ViewClass<TViewMainV2>());
     EXPECT_EQ(View->GetWaitState(), 0);
-    EXPECT_EQ(View->FilterProjectsByUser(), c.Filter);
   }
 }

@@ -4,6 +4,7 @@
 #include "components/Component.Shapes.h"
 
 #include "View.User.Widgets.TestSupport.h"
+#include "components/Component.Shapes.h"
 #include "controllers/project/Controller.Project.h"
 #include "models/Model.Project.h"
 

@@ -8,6 +8,7 @@
 #include "filters/Filter.Subordinates.Requests.h"
 #include "models/Model.Subordinate.Requests.h"
 #include "models/Model.Subordinate.h"
+#include "views/View.TestDoubles.h"
 
 #include <QtCore/QJsonArray>
 #include <QtWidgets/QFrame>
@@ -109,8 +110,10 @@ TEST_F(TSubordinatesTasks, ClicksHandTheSubordinateToTheCardOrTheRequestsList)
   const auto role = MakeRole({QStringLiteral("subordinates")});
   view->show();
 
-  const RViewBase employee = TViewFactory::GetClass(QStringLiteral("TViewEmployee"));
-  const RViewBase requests = TViewFactory::GetClass(QStringLiteral("TViewRequests"));
+  const ViewTestDoubles::TScreenDoubles screens;
+  ASSERT_TRUE(screens.IsReady());
+  const RViewBase employee = ViewClass<TViewEmployee>();
+  const RViewBase requests = ViewClass<TViewRequests>();
   struct TClick
   {
     int Col, Row;

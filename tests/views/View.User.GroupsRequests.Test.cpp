@@ -7,6 +7,7 @@
 #include "controllers/user/Controller.User.GroupRequests.h"
 #include "filters/Filter.User.GroupsRequests.h"
 #include "models/Model.User.GroupRequests.h"
+#include "views/View.TestDoubles.h"
 
 #include <QtCore/QJsonArray>
 #include <QtWidgets/QFrame>
@@ -106,6 +107,8 @@ TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
   Broker->Auth()->User()->SetId(42);
   auto view = Make<TViewUserGroupsRequests>();
   const TRole* role = ShowAnswered(view.get(), QStringLiteral("requests"), [&] { Feed(view.get(), Answer); });
+  const ViewTestDoubles::TScreenDoubles screens;
+  ASSERT_TRUE(screens.IsReady());
 
   struct TClick
   {
@@ -134,10 +137,12 @@ TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
     EXPECT_EQ(view->GetWaitState(), c.Kind ? 1 : 0) << c.Col << "," << c.Row;
     EXPECT_EQ(view->FilterRequestsByType(), QString::fromLatin1(c.Kind)) << c.Col << "," << c.Row;
     EXPECT_EQ(view->FilterRequestsByUser(), c.ByUser) << c.Col << "," << c.Row;
-    if (c.Kind) { EXPECT_EQ(view->SelectedUser()->Id(), 42); }
-    // The next tick asks for the requests list (nothing while it is not registered).
+    if (c.Kind) {
+      EXPECT_EQ(view->SelectedUser()->Id(), 42);
+    }
+    // The next tick asks for the requests list.
     const RViewBase next = Tick(view.get());
-    EXPECT_EQ(next, TViewFactory::GetClass(QStringLiteral("TViewRequests")));
+    EXPECT_EQ(next, c.Kind ? ViewClass<TViewRequests>() : nullptr) << c.Col << "," << c.Row;
     EXPECT_EQ(view->GetWaitState(), 0);
   }
   EXPECT_EQ(CursorOver(view->GridData, 0, 0), Qt::PointingHandCursor);  // the sortable header

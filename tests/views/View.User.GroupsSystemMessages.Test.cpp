@@ -4,6 +4,7 @@
 
 #include "View.User.Widgets.TestSupport.h"
 #include "models/Model.User.GroupSystemMessages.h"
+#include "views/View.TestDoubles.h"
 
 #include <QtCore/QJsonArray>
 #include <QtWidgets/QLabel>
@@ -75,14 +76,18 @@ TEST_F(TUnreadNotifications, ClicksOnADataRowHandItsKind)
       {0, 1, "invoice_completion", Qt::PointingHandCursor}, {1, 2, "task_deadline_violation", Qt::PointingHandCursor},
       {1, 0, nullptr, Qt::ArrowCursor},                     {0, 3, nullptr, Qt::ArrowCursor},
   };
-  for (const TClick& c : clicks) {
-    view->SetFilterMessagesByType(QString());
-    EXPECT_EQ(CursorOver(view->GridData, c.Col, c.Row), c.Cursor) << c.Col << "," << c.Row;
-    view->GridDataCellClick(c.Col, c.Row);
-    EXPECT_EQ(view->GetWaitState(), c.Kind ? 1 : 0);
-    EXPECT_EQ(view->FilterMessagesByType(), QString::fromLatin1(c.Kind));
-    EXPECT_EQ(Tick(view.get()), TViewFactory::GetClass(QStringLiteral("TViewSystemMessages")));
-    EXPECT_EQ(view->GetWaitState(), 0);
+  {
+    const ViewTestDoubles::TScreenDoubles screens;
+    ASSERT_TRUE(screens.IsReady());
+    for (const TClick& c : clicks) {
+      view->SetFilterMessagesByType(QString());
+      EXPECT_EQ(CursorOver(view->GridData, c.Col, c.Row), c.Cursor) << c.Col << "," << c.Row;
+      view->GridDataCellClick(c.Col, c.Row);
+      EXPECT_EQ(view->GetWaitState(), c.Kind ? 1 : 0);
+      EXPECT_EQ(view->FilterMessagesByType(), QString::fromLatin1(c.Kind));
+      EXPECT_EQ(Tick(view.get()), c.Kind ? ViewClass<TViewSystemMessages>() : nullptr) << c.Col << "," << c.Row;
+      EXPECT_EQ(view->GetWaitState(), 0);
+    }
   }
   EXPECT_EQ(CursorOver(view->GridData, 0, 0), Qt::PointingHandCursor);
 

@@ -11,6 +11,7 @@
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 #include "views/View.Base.AuthRole.h"
 #include "views/View.Base.h"
@@ -291,8 +292,6 @@ class WidgetUnit : public ::testing::Test, public TRoleGrants
     Broker->Terminate();
     Broker = nullptr;
   }
-  void SetUp() override { TClock::SetFake(QDateTime(QDate(2026, 5, 10), QTime(9, 0))); }
-  void TearDown() override { TClock::UseReal(); }
 
   template <class T>
   static std::unique_ptr<T> Make(const QString& AConfig = QString(), const QString& ATheme = QStringLiteral("light"))
@@ -368,6 +367,7 @@ class WidgetUnit : public ::testing::Test, public TRoleGrants
   }
 
   inline static TBroker* Broker = nullptr;
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2026, 5, 10), QTime(9, 0))};
   TToastRecorder Main;
 };
 
@@ -378,7 +378,7 @@ class WidgetStandin : public ::testing::Test, public TRoleGrants
   void SetUp() override { StartSession(); }
   void StartSession(const QStringList& AExtraArgs = QStringList())
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(StartSignedIn(Standin, Broker, AExtraArgs));
     Standin.ClearRequestLog();
   }
@@ -433,6 +433,9 @@ class WidgetStandin : public ::testing::Test, public TRoleGrants
     return data;
   }
 
+  // Tests fake the clock once signed in; the session's end goes back to the real one, and the
+  // clock is as it was after the test.
+  const TestGuards::TClockGuard Clock;
   TTestStandin Standin;
   TBroker* Broker = nullptr;
   TToastRecorder Main;

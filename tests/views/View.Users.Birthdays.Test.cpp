@@ -6,6 +6,7 @@
 #include "View.User.Widgets.TestSupport.h"
 #include "controllers/user/birthday/Controller.User.Birthday.h"
 #include "filters/Filter.Users.Birthdays.h"
+#include "views/View.TestDoubles.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -134,6 +135,8 @@ TEST_F(TBirthdays, AClickOnANameOpensThatPersonsCard)
     qint64 Id;
     Qt::CursorShape Cursor;
   };
+  const ViewTestDoubles::TScreenDoubles screens;
+  ASSERT_TRUE(screens.IsReady());
   const TClick clicks[] = {{0, 2, 3, Qt::PointingHandCursor},
                            {1, 1, -1, Qt::ArrowCursor},
                            {0, 0, -1, Qt::ArrowCursor},
@@ -145,7 +148,7 @@ TEST_F(TBirthdays, AClickOnANameOpensThatPersonsCard)
     if (c.Id >= 0) selected = c.Id;
     EXPECT_EQ(view->GetWaitState(), c.Id >= 0 ? 1 : 0);
     EXPECT_EQ(view->SelectedUser()->Id(), selected);
-    EXPECT_EQ(Tick(view.get()), TViewFactory::GetClass(QStringLiteral("TViewEmployee")));
+    EXPECT_EQ(Tick(view.get()), c.Id >= 0 ? ViewClass<TViewEmployee>() : nullptr) << c.Col << "," << c.Row;
     EXPECT_EQ(view->GetWaitState(), 0);
   }
   view->GridDataCellClick(0, 3);  // below the last row
@@ -205,8 +208,7 @@ TEST_F(TBirthdaysStandin, AroundTheNewYearAndOn28FebruaryOfAYearWithout29)
     SCOPED_TRACE(c.Today.toString(Qt::ISODate).toStdString());
     if (Broker) TearDown();
     Standin.Stop();
-    StartSession({QStringLiteral("--today"), c.Today.toString(Qt::ISODate)});
-    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StartSession({QStringLiteral("--today"), c.Today.toString(Qt::ISODate)}));
     TClock::SetFake(QDateTime(c.Today, QTime(9, 30)));
     auto view = Make<TViewUsersBirthdays>();
     Allow(view.get(), QStringLiteral("users"));

@@ -1,6 +1,7 @@
 // Locale discovery on the broker's local workers, from language lists of the test's own.
 #include "controllers/Controller.Broker.h"
 #include "controllers/locale/Controller.Locale.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 
 #include <QtCore/QDir>
@@ -15,8 +16,6 @@ class ControllerLocale : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TLocaleManager::SetResourceFolder(QString());
-    TLocaleManager::Destroy();
     Broker = new TBroker();
     Broker->Start();
   }
@@ -25,8 +24,6 @@ class ControllerLocale : public ::testing::Test
     Broker->ChildTerminate();
     Broker->Terminate();
     EXPECT_TRUE(WaitUntil([] { return TBroker::LiveCount() == 0 && TBrokerWorkerThread::LiveCount() == 0; }, 10000));
-    TLocaleManager::SetResourceFolder(QString());
-    TLocaleManager::Destroy();
   }
 
   // "" leaves the list out: the resource is missing.
@@ -55,6 +52,8 @@ class ControllerLocale : public ::testing::Test
     return state;
   }
 
+  // Every test starts from a new manager on the embedded tables; the languages come back after it.
+  const TestGuards::TLocaleGuard Locale{TestGuards::TLocaleGuard::TStart::Fresh};
   QTemporaryDir Temp;
   TBroker* Broker = nullptr;
 };

@@ -110,9 +110,15 @@ TEST(ControllerRoleJson, WritingARole)
   for (const QJsonValue& value : accesses) {
     const QJsonObject access = value.toObject();
     const QString name = access.value(QStringLiteral("name")).toString();
-    if (name == QLatin1String("subordinates")) { EXPECT_EQ(access, Access("subordinates", true, true, false, true, true)); }
-    if (name == QLatin1String("cities")) { EXPECT_EQ(access, Access("cities", true, true, true, true, true)); }
-    if (name == QLatin1String("projects")) { EXPECT_EQ(access, Access("projects", false, false)); }
+    if (name == QLatin1String("subordinates")) {
+      EXPECT_EQ(access, Access("subordinates", true, true, false, true, true));
+    }
+    if (name == QLatin1String("cities")) {
+      EXPECT_EQ(access, Access("cities", true, true, true, true, true));
+    }
+    if (name == QLatin1String("projects")) {
+      EXPECT_EQ(access, Access("projects", false, false));
+    }
   }
   // Round trip: reading the written role gives the same body again.
   TRole again;

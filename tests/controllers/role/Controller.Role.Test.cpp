@@ -18,7 +18,7 @@ class ControllerRole : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
     Broker = new TBroker();
     Broker->SetBaseUrl(Standin.BaseUrl());

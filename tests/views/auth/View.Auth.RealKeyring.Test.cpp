@@ -5,6 +5,7 @@
 
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Keyring.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 
 #include <QtCore/QCoreApplication>
@@ -37,10 +38,10 @@ class RealKeyring : public ::testing::Test
   void SetUp() override
   {
     if (qEnvironmentVariable("BRUVEX_REAL_KEYRING") != QLatin1String("1")) GTEST_SKIP() << "set BRUVEX_REAL_KEYRING=1 (tools/bruvex-keyring-test)";
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     Keyring = std::make_shared<TKeyringSystem>();
     ASSERT_TRUE(Keyring->IsAvailable()) << "no session bus";
-    TKeyring::SetInstance(Keyring);
+    KeyringInstalled = std::make_unique<TestGuards::TKeyringGuard>(Keyring);
     ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
     Broker = new TBroker();
     Broker->SetBaseUrl(Standin.BaseUrl());
@@ -53,7 +54,7 @@ class RealKeyring : public ::testing::Test
       Keyring->Remove(QStringLiteral("admin@demo.local"));
       Pump([this] { return Keyring->PendingCount() == 0; });
     }
-    TKeyring::SetInstance(nullptr);
+    KeyringInstalled.reset();
     if (Broker) {
       Broker->ChildTerminate();
       Broker->Terminate();
@@ -91,6 +92,7 @@ class RealKeyring : public ::testing::Test
   }
 
   std::shared_ptr<TKeyringSystem> Keyring;
+  std::unique_ptr<TestGuards::TKeyringGuard> KeyringInstalled;
   TTestStandin Standin;
   TBroker* Broker = nullptr;
   std::unique_ptr<TViewAuth> View;

@@ -12,8 +12,10 @@
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Log.h"
 #include "support/Test.Standin.h"
+#include "views/View.MainV2.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -53,9 +55,6 @@ class ViewAuth : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TStyleBook::SetIsAnimationsEnabled(false);
-    Keyring = std::make_shared<TKeyringMemory>();
-    TKeyring::SetInstance(Keyring);
     Main = std::make_unique<TViewAuthTestMain>();
     Main->resize(1200, 900);
     Main->show();
@@ -64,15 +63,12 @@ class ViewAuth : public ::testing::Test
   {
     View.reset();
     Main.reset();
-    TKeyring::SetInstance(nullptr);
     if (Broker) {
       Broker->ChildTerminate();
       Broker->Terminate();
       Broker = nullptr;
       EXPECT_TRUE(WaitUntil([] { return TBroker::LiveCount() == 0 && TBrokerWorkerThread::LiveCount() == 0; }, 10000));
     }
-    TStyleBook::SetIsAnimationsEnabled(true);
-    TClock::UseReal();
   }
   // A broker that queues but never sends (the checks), or one talking to the stand-in.
   void MakeBroker(const QString& ABaseUrl = QString())
@@ -128,7 +124,11 @@ class ViewAuth : public ::testing::Test
     Broker->SetAuth(&auth);
   }
 
-  std::shared_ptr<TKeyringMemory> Keyring;
+  // Some tests fake the clock; it is as it was after each.
+  const TestGuards::TClockGuard Clock;
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  std::shared_ptr<TKeyringMemory> Keyring = std::make_shared<TKeyringMemory>();
+  const TestGuards::TKeyringGuard KeyringInstalled{Keyring};
   std::unique_ptr<TViewAuthTestMain> Main;
   std::unique_ptr<TViewAuth> View;
   TBroker* Broker = nullptr;
@@ -315,7 +315,7 @@ class ViewAuthStandin : public ViewAuth
   void SetUp() override
   {
     ViewAuth::SetUp();
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
     MakeBroker(Standin.BaseUrl());
     MakeView();
@@ -368,9 +368,7 @@ TEST_F(ViewAuthStandin, OneAccountGoesStraightToTheRoleAndIsRemembered)
   EXPECT_EQ(role->Id(), Broker->Auth()->User()->RoleId());
   EXPECT_EQ(role->State(), TDataState::Idle);
   EXPECT_EQ(Main->Roles, 1);
-  if (RViewBase home = TViewFactory::GetClass(QStringLiteral("TViewMainV2"))) {
-    EXPECT_EQ(next, home);
-  }
+  EXPECT_EQ(next, ViewClass<TViewMainV2>());
   // Only the signed-in login's password is kept, and in the keyring only.
   EXPECT_EQ(Keyring->Entries(), (QHash<QString, QString>{{QStringLiteral("admin@demo.local"), QStringLiteral("demo-admin-1")}}));
   EXPECT_EQ(View->GetConfig(), QStringLiteral(R"({"Config":{"Login":"admin@demo.local"}})"));

@@ -1,5 +1,6 @@
 // The password reset screens: the checks and texts of each screen, the way the main window hands
 // mode, e-mail and code between them, and a whole reset against the stand-in.
+#include "views/auth/View.Auth.h"
 #include "views/auth/View.Password.Change.h"
 #include "views/auth/View.Password.RestoreCode.h"
 #include "views/auth/View.Password.VerifyCode.h"
@@ -10,6 +11,7 @@
 #include "forms/main/Form.Main.h"
 #include "models/Model.Auth.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Log.h"
 #include "support/Test.Standin.h"
 #include "views/welcome/View.Welcome.h"
@@ -90,12 +92,12 @@ class PasswordScreens : public ::testing::Test
   }
   void SetUp() override
   {
-    if (!Broker) GTEST_SKIP() << "the stand-in is not available";
-    TStyleBook::SetIsAnimationsEnabled(false);
+    ASSERT_TRUE(StandinIsBuilt());
+    ASSERT_NE(Broker, nullptr) << "the stand-in did not start: " << (Standin ? Standin->Error().toStdString() : std::string());
     Standin->ClearRequestLog();
     Standin->ClearFaults();
   }
-  void TearDown() override { TStyleBook::SetIsAnimationsEnabled(true); }
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
 
   template <class T>
   static std::unique_ptr<T> Make()
@@ -328,8 +330,7 @@ TEST_F(PasswordScreens, WholeResetLeadsToTheSignInScreen)
   EXPECT_EQ(main.Ids, QStringList{QStringLiteral("TViewPasswordChange")});
   EXPECT_TRUE(main.ErrorPopups.isEmpty());
   EXPECT_EQ(third->GetWaitState(), 2);
-  const RViewBase auth = TViewFactory::GetClass(QStringLiteral("TViewAuth"));
-  EXPECT_EQ(Tick(third.get()), auth ? auth : ::ViewClass<TViewPasswordChange>());
+  EXPECT_EQ(Tick(third.get()), ::ViewClass<TViewAuth>());
   EXPECT_EQ(third->GetWaitState(), 0);
   EXPECT_TRUE(third->EditPassword->text().isEmpty());
 
@@ -351,8 +352,6 @@ class PasswordSwitches : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TClock::SetFake(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
-    TStyleBook::SetIsAnimationsEnabled(false);
     ASSERT_TRUE(Folder.isValid());
     TFormMain::TOptions options;
     options.Arguments = QStringList{QStringLiteral("bruvex")};
@@ -364,12 +363,7 @@ class PasswordSwitches : public ::testing::Test
     Form = std::make_unique<TFormMain>(options);
     Form->show();
   }
-  void TearDown() override
-  {
-    Form.reset();
-    TStyleBook::SetIsAnimationsEnabled(true);
-    TClock::UseReal();
-  }
+  void TearDown() override { Form.reset(); }
   template <class T>
   T* Go()
   {
@@ -378,6 +372,11 @@ class PasswordSwitches : public ::testing::Test
     return static_cast<T*>(Form->GetView(::ViewClass<T>()));
   }
 
+  // The main window loads its language and sets the log's switches for the process.
+  const TestGuards::TLocaleGuard Locale;
+  const TestGuards::TLoggerGuard Log;
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 5, 6), QTime(9, 0))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   QTemporaryDir Folder;
   std::unique_ptr<TFormMain> Form;
 };
@@ -422,8 +421,7 @@ TEST_F(PasswordSwitches, ModeEmailAndCodeTravelAndBackKeepsOrClearsAsDesigned)
 
     // Back from the e-mail screen leads to the sign-in screen in both modes.
     QTest::mouseClick(email->LabelBack, Qt::LeftButton);
-    const RViewBase auth = TViewFactory::GetClass(QStringLiteral("TViewAuth"));
-    EXPECT_EQ(Tick(email), auth ? auth : ::ViewClass<TViewPasswordRestoreCode>());
+    EXPECT_EQ(Tick(email), ::ViewClass<TViewAuth>());
   }
   // Entered from elsewhere, the code and new-password screens are in restore mode.
   auto* email = Go<TViewPasswordRestoreCode>();

@@ -11,6 +11,7 @@
 #include "core/Core.XlsWriter.h"
 #include "models/Model.Auth.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Log.h"
 #include "support/Test.Standin.h"
 #include "support/Test.Xls.h"
@@ -221,8 +222,6 @@ class ViewBaseGridExcel : public ::testing::Test
   {
     ASSERT_TRUE(Folder.isValid());
     TViewBaseGrid::LazyRegisterView();
-    TStyleBook::SetIsAnimationsEnabled(false);
-    TClock::SetFake(QDateTime(QDate(2024, 3, 1), QTime(10, 0, 5)));
     SetDocumentOpener([this](const QUrl& AUrl) {
       Opened << AUrl;
       return IsOpenerOk;
@@ -234,8 +233,6 @@ class ViewBaseGridExcel : public ::testing::Test
     View.reset();
     SetDocumentOpener(nullptr);
     for (const QUrl& url : Opened) QFile::remove(url.toLocalFile());
-    TClock::UseReal();
-    TStyleBook::SetIsAnimationsEnabled(true);
   }
   void Open(TBroker* ABroker)
   {
@@ -260,6 +257,8 @@ class ViewBaseGridExcel : public ::testing::Test
     return result;
   }
 
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0, 5))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   QTemporaryDir Folder;
   TTestFormMain Main;
   std::unique_ptr<TViewGridExcelProbe> View;
@@ -434,7 +433,7 @@ class ViewBaseGridExcelService : public ViewBaseGridExcel
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ViewBaseGridExcel::SetUp();
     ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
     Broker = new TBroker();

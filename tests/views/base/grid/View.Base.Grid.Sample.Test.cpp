@@ -9,6 +9,8 @@
 #include "core/Core.Clock.h"
 #include "forms/Form.Base.Select.h"
 #include "models/Model.Auth.h"
+#include "support/Test.Guards.h"
+#include "support/Test.ModelTester.h"
 #include "support/Test.Standin.h"
 
 #include <QtCore/QDir>
@@ -316,7 +318,7 @@ class ViewSampleListTest : public ::testing::Test
  protected:
   void SetUp() override
   {
-    if (!TTestStandin::IsAvailable()) GTEST_SKIP() << "the stand-in is not built";
+    ASSERT_TRUE(StandinIsBuilt());
     ASSERT_TRUE(Folder.isValid());
     const QString seed = WriteSampleSeed(Folder.path());
     ASSERT_FALSE(seed.isEmpty());
@@ -327,13 +329,12 @@ class ViewSampleListTest : public ::testing::Test
     Broker->StartAuth(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword));
     ASSERT_TRUE(WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000));
     ASSERT_EQ(Broker->Auth()->State(), TDataState::Success);
-    TStyleBook::SetIsAnimationsEnabled(false);
     TViewBaseGrid::LazyRegisterView();
   }
   void TearDown() override
   {
     View.reset();
-    TStyleBook::SetIsAnimationsEnabled(true);
+    EXPECT_TRUE(ModelCheck.IsClean());
     TClock::UseReal();
     if (Broker) {
       Broker->ChildTerminate();
@@ -348,6 +349,8 @@ class ViewSampleListTest : public ::testing::Test
     TViewOptions options;
     options.Theme = ATheme;
     View.reset(static_cast<TViewSampleList*>(CreateView(ViewClass<TViewSampleList>(), nullptr, Broker, options, QString())));
+    // Qt's model tester watches the grid through every fill, page, filter and sort.
+    ModelCheck.Watch(View->GridEntities->GridModel());
     View->SetIsPeriodicallyDataRetrieveEnabled(true);
     View->resize(1100, 720);
     View->show();
@@ -373,9 +376,14 @@ class ViewSampleListTest : public ::testing::Test
     return query;
   }
 
+  // Tests fake the clock once signed in; it is as it was after each.
+  const TestGuards::TClockGuard Clock;
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TScopedValue<TViewBaseGrid::TColumnChooser> ColumnChooser{&TViewBaseGrid::ColumnChooser, &TViewBaseGrid::SetColumnChooser};
   QTemporaryDir Folder;
   TTestStandin Standin;
   TBroker* Broker = nullptr;
+  TestModel::TModelCheck ModelCheck;
   std::unique_ptr<TViewSampleList> View;
 };
 
@@ -473,7 +481,6 @@ TEST_F(ViewSampleListTest, PicturesOfBothThemes)
       return TViewBaseGrid::RunPickListChooser(AView, ATitle, AItems, AOnChange, AOrdered);
     });
     View->MenuItemGridColumnsClick();
-    TViewBaseGrid::SetColumnChooser(nullptr);
     View.reset();
   }
 }

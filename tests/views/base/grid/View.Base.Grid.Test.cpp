@@ -5,6 +5,8 @@
 #include "components/Helper.TMS.FMXGrid.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
+#include "support/Test.Guards.h"
+#include "support/Test.ModelTester.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -98,25 +100,20 @@ class ViewBaseGridTest : public ::testing::Test
     Broker->Terminate();
     Broker = nullptr;
   }
-  void SetUp() override
-  {
-    TStyleBook::SetIsAnimationsEnabled(false);
-    TClock::SetFake(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
-  }
-  void TearDown() override
-  {
-    TViewBaseGrid::SetColumnChooser(nullptr);
-    TClock::UseReal();
-    TStyleBook::SetIsAnimationsEnabled(true);
-  }
 
-  static std::unique_ptr<TViewGridProbe> Make(const QString& AConfig = QString(), bool AIsWithNewColumn = false)
+  // Every grid made here runs under Qt's model tester for the rest of the test.
+  std::unique_ptr<TViewGridProbe> Make(const QString& AConfig = QString(), bool AIsWithNewColumn = false)
   {
     // The class decides its columns before the host's steps run.
     GridProbeWithNewColumn = AIsWithNewColumn;
     auto view = std::unique_ptr<TViewGridProbe>(
         static_cast<TViewGridProbe*>(CreateView(ViewClass<TViewGridProbe>(), nullptr, Broker, TViewOptions(), AConfig)));
+    ModelCheck.Watch(view->GridEntities->GridModel());
     return view;
+  }
+  void TearDown() override
+  {
+    EXPECT_TRUE(ModelCheck.IsClean());
   }
   static QStringList Codes(const TViewBaseGrid& AView)
   {
@@ -152,6 +149,10 @@ class ViewBaseGridTest : public ::testing::Test
   }
 
   static TBroker* Broker;
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
+  const TestGuards::TScopedValue<TViewBaseGrid::TColumnChooser> ColumnChooser{&TViewBaseGrid::ColumnChooser, &TViewBaseGrid::SetColumnChooser};
+  TestModel::TModelCheck ModelCheck;
 };
 TBroker* ViewBaseGridTest::Broker = nullptr;
 
