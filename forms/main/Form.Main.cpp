@@ -922,12 +922,12 @@ void TFormMain::ButtonAppUpdateClick()
 
 void TFormMain::LabelAppVersionClick()
 {
-  SetCurrentRView(ViewClassByName(QStringLiteral("TViewChangelogsPublic")));
+  if (RViewBase target = RequestedViewClass(QStringLiteral("TViewChangelogsPublic"))) SetCurrentRView(target);
 }
 
 void TFormMain::LabelSupportClick()
 {
-  SetCurrentRView(ViewClassByName(QStringLiteral("TViewRequestSupport")));
+  if (RViewBase target = RequestedViewClass(QStringLiteral("TViewRequestSupport"))) SetCurrentRView(target);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -936,6 +936,21 @@ void TFormMain::LabelSupportClick()
 RViewBase TFormMain::ViewClassByName(const QString& AClassName) const
 {
   return FViewClasses.value(AClassName, nullptr);
+}
+
+RViewBase TFormMain::RequestedViewClass(const QString& AClassName)
+{
+  if (RViewBase cls = ViewClassByName(AClassName)) return cls;
+  ViewNotAvailable(AClassName);
+  return nullptr;
+}
+
+void TFormMain::ViewNotAvailable(const QString& AClassName)
+{
+  TLogger::Send(QStringLiteral("[TFormMain] the screen ") + (AClassName.isEmpty() ? QStringLiteral("(no name)") : AClassName) +
+                    QStringLiteral(" is not in the program"),
+                TLogLevel::Warning);
+  StartPopupMessage(QStringLiteral("Этот раздел ещё не доступен в программе."), QStringLiteral("TFormMain"), TPopupMessageType::Info);
 }
 
 bool TFormMain::HasViewSwitch(RViewBase AClass) const
@@ -1270,7 +1285,7 @@ void TFormMain::CollapseMenu()
 
 void TFormMain::MenuItemClick(const QString& AClassName)
 {
-  const RViewBase target = ViewClassByName(AClassName);
+  const RViewBase target = RequestedViewClass(AClassName);
   if (!target) return;
   FIsSwitchFromMenu = true;
   SetCurrentRView(target);
@@ -1441,7 +1456,7 @@ void TFormMain::ApplyShowHint()
 
 void TFormMain::ButtonHelpClick()
 {
-  SetCurrentRView(ViewClassByName(QStringLiteral("TViewHelp")));
+  if (RViewBase target = RequestedViewClass(QStringLiteral("TViewHelp"))) SetCurrentRView(target);
 }
 
 void TFormMain::VideoClick()
@@ -1461,7 +1476,7 @@ void TFormMain::VideoClick()
 
 void TFormMain::CurrentUserClick()
 {
-  const RViewBase employee = ViewClassByName(QStringLiteral("TViewEmployee"));
+  const RViewBase employee = RequestedViewClass(QStringLiteral("TViewEmployee"));
   if (!employee) return;
   if (GetCurrentRView() == employee) {
     if (const auto it = FViewSwitches.constFind(employee); it != FViewSwitches.cend()) {

@@ -78,6 +78,7 @@ class TFormMain : public QMainWindow, public IFormMain
   void HideShadow(bool AIsAppToTop) override;
   void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType) override;
   void PrepareView(const QString& AClassName) override;
+  void ViewNotAvailable(const QString& AClassName) override;
 
   // ---- screens and switching
   RViewBase GetCurrentRView() const;
@@ -91,6 +92,9 @@ class TFormMain : public QMainWindow, public IFormMain
   // Registers one screen class with its switch procedure (the switch table calls it in order).
   void RegisterViewSwitch(RViewBase AClass, TViewSwitchProc AProc);
   RViewBase ViewClassByName(const QString& AClassName) const;
+  // ViewClassByName for a request of the user: a screen the program does not have is logged and
+  // told to the user (ViewNotAvailable), and nullptr comes back.
+  RViewBase RequestedViewClass(const QString& AClassName);
   bool HasViewSwitch(RViewBase AClass) const;
   int ViewSwitchCount() const { return int(FViewSwitches.size()); }
   // The class a sign-out and a later start show (the sign-in screen when it is registered).
