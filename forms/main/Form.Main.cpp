@@ -1,6 +1,7 @@
 #include "forms/main/Form.Main.h"
 
 #include "components/Component.BookmarkSelector.h"
+#include "components/Component.MessageBox.h"
 #include "components/Component.Shapes.h"
 #include "components/Component.StyleBook.h"
 #include "components/Helper.Common.h"
@@ -41,7 +42,6 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -861,21 +861,27 @@ void TFormMain::LayoutStatusBar()
 int TFormMain::TaskDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons)
 {
   if (FOptions.TaskDialog) return FOptions.TaskDialog(AType, ATitle, AContent, AButtons);
-  QMessageBox box(this);
-  box.setObjectName(QStringLiteral("TaskDialog"));
-  box.setWindowModality(Qt::ApplicationModal);
-  box.setWindowTitle(ATitle);
-  box.setText(AContent);
-  box.setStyleSheet(StyleBook());
-  box.setIcon(AType == TMsgDlgType::Error ? QMessageBox::Critical : AType == TMsgDlgType::Confirmation ? QMessageBox::Question : QMessageBox::Information);
-  QHash<QAbstractButton*, int> results;
+  return ExecMessageBox(TaskDialogRequest(AType, ATitle, AContent, AButtons), this, mrCancel);
+}
+
+TMessageBoxRequest TFormMain::TaskDialogRequest(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons) const
+{
+  TMessageBoxRequest request;
+  request.ObjectName = QStringLiteral("TaskDialog");
+  request.Kind = AType == TMsgDlgType::Error         ? TMessageBoxKind::Error
+                 : AType == TMsgDlgType::Confirmation ? TMessageBoxKind::Confirmation
+                 : AType == TMsgDlgType::Warning      ? TMessageBoxKind::Warning
+                                                      : TMessageBoxKind::Information;
+  request.Title = ATitle;
+  request.Content = AContent;
+  request.Theme = FTheme;
+  request.StyleSheet = StyleBook();
   const QString yes = TLocaleManager::GetLocaleValue(QStringLiteral("10"), QStringLiteral("YES"));
   const QString no = TLocaleManager::GetLocaleValue(QStringLiteral("11"), QStringLiteral("NO"));
-  if (AButtons & mbYes) results.insert(box.addButton(yes, QMessageBox::YesRole), mrYes);
-  if (AButtons & mbNo) results.insert(box.addButton(no, QMessageBox::NoRole), mrNo);
-  if (AButtons & mbOK) results.insert(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
-  box.exec();
-  return results.value(box.clickedButton(), mrCancel);
+  if (AButtons & mbYes) request.Buttons.append({yes, QMessageBox::YesRole, mrYes, QStringLiteral("TaskDialogButtonYes")});
+  if (AButtons & mbNo) request.Buttons.append({no, QMessageBox::NoRole, mrNo, QStringLiteral("TaskDialogButtonNo")});
+  if (AButtons & mbOK) request.Buttons.append({QStringLiteral("OK"), QMessageBox::AcceptRole, mrOk, QStringLiteral("TaskDialogButtonOk")});
+  return request;
 }
 
 void TFormMain::ButtonAppUpdateClick()

@@ -31,6 +31,7 @@ class TRoleRights;
 class TStatusFindLocales;
 class TUpdaterFiles;
 class TErExceptionReportMessage;
+struct TMessageBoxRequest;
 struct TFormMainConfig;
 
 class TFormMain : public QMainWindow, public IFormMain
@@ -79,6 +80,8 @@ class TFormMain : public QMainWindow, public IFormMain
   void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType) override;
   void PrepareView(const QString& AClassName) override;
   void ViewNotAvailable(const QString& AClassName) override;
+  // The box a task dialog shows when the options do not answer it (the theme's look).
+  TMessageBoxRequest TaskDialogRequest(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons) const;
 
   // ---- screens and switching
   RViewBase GetCurrentRView() const;
