@@ -3,6 +3,7 @@
 #include "components/Component.AniIndicator.h"
 #include "components/Component.Grid.h"
 #include "components/Component.Shapes.h"
+#include "components/Component.MessageBox.h"
 #include "components/Component.StyleBook.h"
 #include "components/Component.TemplateButton.h"
 #include "components/Helper.Common.h"
@@ -2618,19 +2619,18 @@ QString TViewBase::GetStyleBook() const
 
 int TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons)
 {
-  QMessageBox box;
-  box.setObjectName(QStringLiteral("TMSFNCTaskDialog"));
-  box.setWindowModality(Qt::ApplicationModal);
-  box.setWindowTitle(ATitle);
-  box.setText(AContent);
+  TMessageBoxRequest request;
+  request.ObjectName = QStringLiteral("TMSFNCTaskDialog");
+  request.Title = ATitle;
+  request.Content = AContent;
   // Without a style book around the screen the dialog still takes the screen's theme.
-  const QString styleBook = GetStyleBook();
-  box.setStyleSheet(styleBook.isEmpty() ? TStyleBook::Sheet(FTheme) : styleBook);
+  request.Theme = FTheme;
+  request.StyleSheet = GetStyleBook();
   switch (AType) {
-    case TMsgDlgType::Warning: box.setIcon(QMessageBox::Warning); break;
-    case TMsgDlgType::Error: box.setIcon(QMessageBox::Critical); break;
-    case TMsgDlgType::Confirmation: box.setIcon(QMessageBox::Question); break;
-    default: box.setIcon(QMessageBox::Information); break;
+    case TMsgDlgType::Warning: request.Kind = TMessageBoxKind::Warning; break;
+    case TMsgDlgType::Error: request.Kind = TMessageBoxKind::Error; break;
+    case TMsgDlgType::Confirmation: request.Kind = TMessageBoxKind::Confirmation; break;
+    default: request.Kind = TMessageBoxKind::Information; break;
   }
   struct TButtonMap
   {
@@ -2644,15 +2644,10 @@ int TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const
       {mbOK, QMessageBox::AcceptRole, "OK", mrOk},       {mbCancel, QMessageBox::RejectRole, "Отмена", mrCancel},
       {mbRetry, QMessageBox::AcceptRole, "Повторить", mrRetry}, {mbClose, QMessageBox::RejectRole, "Закрыть", mrClose},
   };
-  QHash<QAbstractButton*, int> results;
-  for (const auto& entry : map) {
-    if (!(AButtons & entry.Flag)) continue;
-    QPushButton* button = box.addButton(QString::fromUtf8(entry.Caption), entry.Role);
-    button->setObjectName(QStringLiteral("TaskDialogButton") + QString::number(entry.Result));
-    results.insert(button, entry.Result);
-  }
-  box.exec();
-  return results.value(box.clickedButton(), mrCancel);
+  for (const auto& entry : map)
+    if (AButtons & entry.Flag)
+      request.Buttons.append({QString::fromUtf8(entry.Caption), entry.Role, entry.Result, QStringLiteral("TaskDialogButton") + QString::number(entry.Result)});
+  return ExecMessageBox(request, nullptr, mrCancel);
 }
 
 void TViewBase::ClearEditText(QLineEdit* AEdit)

@@ -11,6 +11,7 @@
 #include "models/Model.Role.h"
 #include "models/Model.Translate.h"
 #include "models/Model.User.h"
+#include "views/View.MainWindow.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -612,7 +613,7 @@ void TViewMainV2::ScreenTasks(RViewBase& ANewView)
 
 void TViewMainV2::NavigateTo(const char* AClassName, RViewBase& ANewView)
 {
-  if (RViewBase target = TViewFactory::GetClass(QLatin1String(AClassName))) ANewView = target;
+  if (RViewBase target = ViewClassOrNotice(this, QLatin1String(AClassName))) ANewView = target;
   SetWaitState(0);
   ApplyWaitState();
 }

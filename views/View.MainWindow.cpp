@@ -1,5 +1,7 @@
 #include "views/View.MainWindow.h"
 
+#include "core/Core.ViewFactory.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -15,5 +17,14 @@ IFormMain* FirstFormMain()
   const auto windows = QApplication::topLevelWidgets();
   for (QWidget* window : windows)
     if (auto* form = dynamic_cast<IFormMain*>(window)) return form;
+  return nullptr;
+}
+
+const TViewClass* ViewClassOrNotice(const QObject* AFrom, const QString& AClassName)
+{
+  if (RViewBase cls = TViewFactory::GetClass(AClassName)) return cls;
+  IFormMain* main = FindFormMain(AFrom);
+  if (!main) main = FirstFormMain();
+  if (main) main->ViewNotAvailable(AClassName);
   return nullptr;
 }

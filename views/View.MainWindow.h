@@ -8,6 +8,7 @@ class QObject;
 class QWidget;
 class TRole;
 class TViewBase;
+struct TViewClass;
 enum class TPopupMessageType : int;
 
 class IFormMain
@@ -35,9 +36,15 @@ class IFormMain
   // A screen that expects to lead to AClassName soon (a sign-in waiting for the service) asks the
   // window to make that screen ahead, in the idle moments of the wait; the switch then only shows it.
   virtual void PrepareView(const QString& AClassName) { (void)AClassName; }
+  // A screen was asked for that the program does not have yet: the window logs it and tells the
+  // user, so that a click never ends in silence.
+  virtual void ViewNotAvailable(const QString& AClassName) { (void)AClassName; }
 };
 
 // The first main window in the chain of AObject's parents, or nullptr.
 IFormMain* FindFormMain(const QObject* AObject);
 // The first main window among the application's top-level windows, or nullptr.
 IFormMain* FirstFormMain();
+// The registered screen class named AClassName; when the program has no such screen, the main
+// window of AFrom (or the first one) is told through ViewNotAvailable and nullptr comes back.
+const TViewClass* ViewClassOrNotice(const QObject* AFrom, const QString& AClassName);

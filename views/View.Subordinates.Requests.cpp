@@ -11,6 +11,7 @@
 #include "models/Model.Subordinate.h"
 #include "models/Model.Translate.h"
 #include "models/Model.User.h"
+#include "views/View.MainWindow.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLabel>
@@ -279,15 +280,15 @@ void TViewSubordinatesRequests::SelectSubordinate(const TSubordinateRequests* AR
 
 void TViewSubordinatesRequests::SwitchToEmployee(RViewBase& ANewView)
 {
-  // The employee card, when it is registered; until then the click leads nowhere.
-  ANewView = TViewFactory::GetClass(QStringLiteral("TViewEmployee"));
+  // The employee card, when it is registered; until then the window says it is not there yet.
+  if (RViewBase target = ViewClassOrNotice(this, QStringLiteral("TViewEmployee"))) ANewView = target;
   SetWaitState(0);
   ApplyWaitState();
 }
 
 void TViewSubordinatesRequests::SwitchToRequests(RViewBase& ANewView)
 {
-  ANewView = TViewFactory::GetClass(QStringLiteral("TViewRequests"));
+  if (RViewBase target = ViewClassOrNotice(this, QStringLiteral("TViewRequests"))) ANewView = target;
   SetWaitState(0);
   ApplyWaitState();
 }

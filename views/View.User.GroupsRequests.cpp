@@ -14,6 +14,7 @@
 #include "models/Model.Translate.h"
 #include "models/Model.User.GroupRequests.h"
 #include "models/Model.User.h"
+#include "views/View.MainWindow.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
@@ -393,9 +394,9 @@ void TViewWidgetGrid::ScreenTasks(RViewBase& ANewView)
       WaitRetrieve();
       return;
     }
-    // The target screen when it is registered; until then the click leads nowhere (and what
-    // the host already holds in ANewView stays).
-    if (const RViewBase target = TViewFactory::GetClass(SwitchTarget(GetWaitState()))) ANewView = target;
+    // The target screen when it is registered; until then the window says it is not there yet
+    // (and what the host already holds in ANewView stays).
+    if (const RViewBase target = ViewClassOrNotice(this, SwitchTarget(GetWaitState()))) ANewView = target;
     SetWaitState(0);
     ApplyWaitState();
   } catch (...) {

@@ -6,6 +6,7 @@
 #include "views/auth/View.Password.VerifyCode.h"
 #include "views/help/View.Help.h"
 #include "views/View.MainV2.h"
+#include "views/View.ReportsGroup.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -91,6 +92,10 @@ void MakeViewDictionaries(TFormMain* AMain)
                          target->SetIsRestore(true);
                        }
                      }));
+  // The board of one saved group of reports marks the side menu's "Отчёты" like the reports board.
+  AMain->RegisterViewSwitch(ViewClass<TViewReportsGroup>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewReportsGroup>(), TSwitchMenuMark::Item("RectangleMenuItemReportsGroups"),
+                                           TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }

@@ -1,6 +1,7 @@
 #include "forms/main/Form.Main.h"
 
 #include "components/Component.BookmarkSelector.h"
+#include "components/Component.MessageBox.h"
 #include "components/Component.Shapes.h"
 #include "components/Component.StyleBook.h"
 #include "components/Helper.Common.h"
@@ -41,7 +42,6 @@
 #include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -861,21 +861,27 @@ void TFormMain::LayoutStatusBar()
 int TFormMain::TaskDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons)
 {
   if (FOptions.TaskDialog) return FOptions.TaskDialog(AType, ATitle, AContent, AButtons);
-  QMessageBox box(this);
-  box.setObjectName(QStringLiteral("TaskDialog"));
-  box.setWindowModality(Qt::ApplicationModal);
-  box.setWindowTitle(ATitle);
-  box.setText(AContent);
-  box.setStyleSheet(StyleBook());
-  box.setIcon(AType == TMsgDlgType::Error ? QMessageBox::Critical : AType == TMsgDlgType::Confirmation ? QMessageBox::Question : QMessageBox::Information);
-  QHash<QAbstractButton*, int> results;
+  return ExecMessageBox(TaskDialogRequest(AType, ATitle, AContent, AButtons), this, mrCancel);
+}
+
+TMessageBoxRequest TFormMain::TaskDialogRequest(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons) const
+{
+  TMessageBoxRequest request;
+  request.ObjectName = QStringLiteral("TaskDialog");
+  request.Kind = AType == TMsgDlgType::Error         ? TMessageBoxKind::Error
+                 : AType == TMsgDlgType::Confirmation ? TMessageBoxKind::Confirmation
+                 : AType == TMsgDlgType::Warning      ? TMessageBoxKind::Warning
+                                                      : TMessageBoxKind::Information;
+  request.Title = ATitle;
+  request.Content = AContent;
+  request.Theme = FTheme;
+  request.StyleSheet = StyleBook();
   const QString yes = TLocaleManager::GetLocaleValue(QStringLiteral("10"), QStringLiteral("YES"));
   const QString no = TLocaleManager::GetLocaleValue(QStringLiteral("11"), QStringLiteral("NO"));
-  if (AButtons & mbYes) results.insert(box.addButton(yes, QMessageBox::YesRole), mrYes);
-  if (AButtons & mbNo) results.insert(box.addButton(no, QMessageBox::NoRole), mrNo);
-  if (AButtons & mbOK) results.insert(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
-  box.exec();
-  return results.value(box.clickedButton(), mrCancel);
+  if (AButtons & mbYes) request.Buttons.append({yes, QMessageBox::YesRole, mrYes, QStringLiteral("TaskDialogButtonYes")});
+  if (AButtons & mbNo) request.Buttons.append({no, QMessageBox::NoRole, mrNo, QStringLiteral("TaskDialogButtonNo")});
+  if (AButtons & mbOK) request.Buttons.append({QStringLiteral("OK"), QMessageBox::AcceptRole, mrOk, QStringLiteral("TaskDialogButtonOk")});
+  return request;
 }
 
 void TFormMain::ButtonAppUpdateClick()
@@ -922,12 +928,12 @@ void TFormMain::ButtonAppUpdateClick()
 
 void TFormMain::LabelAppVersionClick()
 {
-  SetCurrentRView(ViewClassByName(QStringLiteral("TViewChangelogsPublic")));
+  if (RViewBase target = RequestedViewClass(QStringLiteral("TViewChangelogsPublic"))) SetCurrentRView(target);
 }
 
 void TFormMain::LabelSupportClick()
 {
-  SetCurrentRView(ViewClassByName(QStringLiteral("TViewRequestSupport")));
+  if (RViewBase target = RequestedViewClass(QStringLiteral("TViewRequestSupport"))) SetCurrentRView(target);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -936,6 +942,21 @@ void TFormMain::LabelSupportClick()
 RViewBase TFormMain::ViewClassByName(const QString& AClassName) const
 {
   return FViewClasses.value(AClassName, nullptr);
+}
+
+RViewBase TFormMain::RequestedViewClass(const QString& AClassName)
+{
+  if (RViewBase cls = ViewClassByName(AClassName)) return cls;
+  ViewNotAvailable(AClassName);
+  return nullptr;
+}
+
+void TFormMain::ViewNotAvailable(const QString& AClassName)
+{
+  TLogger::Send(QStringLiteral("[TFormMain] the screen ") + (AClassName.isEmpty() ? QStringLiteral("(no name)") : AClassName) +
+                    QStringLiteral(" is not in the program"),
+                TLogLevel::Warning);
+  StartPopupMessage(QStringLiteral("Этот раздел ещё не доступен в программе."), QStringLiteral("TFormMain"), TPopupMessageType::Info);
 }
 
 bool TFormMain::HasViewSwitch(RViewBase AClass) const
@@ -1270,7 +1291,7 @@ void TFormMain::CollapseMenu()
 
 void TFormMain::MenuItemClick(const QString& AClassName)
 {
-  const RViewBase target = ViewClassByName(AClassName);
+  const RViewBase target = RequestedViewClass(AClassName);
   if (!target) return;
   FIsSwitchFromMenu = true;
   SetCurrentRView(target);
@@ -1441,7 +1462,7 @@ void TFormMain::ApplyShowHint()
 
 void TFormMain::ButtonHelpClick()
 {
-  SetCurrentRView(ViewClassByName(QStringLiteral("TViewHelp")));
+  if (RViewBase target = RequestedViewClass(QStringLiteral("TViewHelp"))) SetCurrentRView(target);
 }
 
 void TFormMain::VideoClick()
@@ -1461,7 +1482,7 @@ void TFormMain::VideoClick()
 
 void TFormMain::CurrentUserClick()
 {
-  const RViewBase employee = ViewClassByName(QStringLiteral("TViewEmployee"));
+  const RViewBase employee = RequestedViewClass(QStringLiteral("TViewEmployee"));
   if (!employee) return;
   if (GetCurrentRView() == employee) {
     if (const auto it = FViewSwitches.constFind(employee); it != FViewSwitches.cend()) {

@@ -31,6 +31,7 @@ class TRoleRights;
 class TStatusFindLocales;
 class TUpdaterFiles;
 class TErExceptionReportMessage;
+struct TMessageBoxRequest;
 struct TFormMainConfig;
 
 class TFormMain : public QMainWindow, public IFormMain
@@ -78,6 +79,9 @@ class TFormMain : public QMainWindow, public IFormMain
   void HideShadow(bool AIsAppToTop) override;
   void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType) override;
   void PrepareView(const QString& AClassName) override;
+  void ViewNotAvailable(const QString& AClassName) override;
+  // The box a task dialog shows when the options do not answer it (the theme's look).
+  TMessageBoxRequest TaskDialogRequest(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons) const;
 
   // ---- screens and switching
   RViewBase GetCurrentRView() const;
@@ -91,6 +95,9 @@ class TFormMain : public QMainWindow, public IFormMain
   // Registers one screen class with its switch procedure (the switch table calls it in order).
   void RegisterViewSwitch(RViewBase AClass, TViewSwitchProc AProc);
   RViewBase ViewClassByName(const QString& AClassName) const;
+  // ViewClassByName for a request of the user: a screen the program does not have is logged and
+  // told to the user (ViewNotAvailable), and nullptr comes back.
+  RViewBase RequestedViewClass(const QString& AClassName);
   bool HasViewSwitch(RViewBase AClass) const;
   int ViewSwitchCount() const { return int(FViewSwitches.size()); }
   // The class a sign-out and a later start show (the sign-in screen when it is registered).
