@@ -35,6 +35,9 @@ class IFormMain
   // A screen that expects to lead to AClassName soon (a sign-in waiting for the service) asks the
   // window to make that screen ahead, in the idle moments of the wait; the switch then only shows it.
   virtual void PrepareView(const QString& AClassName) { (void)AClassName; }
+  // A screen's settings changed (the user arranged something): the window keeps them and writes
+  // its configuration file now, so that a sign-out, a crash or a killed process loses nothing.
+  virtual void ViewConfigChanged(TViewBase* AView) { (void)AView; }
 };
 
 // The first main window in the chain of AObject's parents, or nullptr.

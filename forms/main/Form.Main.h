@@ -78,6 +78,7 @@ class TFormMain : public QMainWindow, public IFormMain
   void HideShadow(bool AIsAppToTop) override;
   void StartPopupMessage(const QString& AText, const QString& AId, TPopupMessageType AType) override;
   void PrepareView(const QString& AClassName) override;
+  void ViewConfigChanged(TViewBase* AView) override;
 
   // ---- screens and switching
   RViewBase GetCurrentRView() const;
@@ -186,6 +187,8 @@ class TFormMain : public QMainWindow, public IFormMain
   void FormCreate();
   void FormShow();
   void FormCloseQuery();
+  // Writes the settings map to the configuration file (through the map's atomic write).
+  void SaveAppConfigFile();
   void FormDestroy();
   void CreateControls();
   void CreateMembers();
