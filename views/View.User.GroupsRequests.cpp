@@ -9,6 +9,7 @@
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "core/Core.Platform.h"
 #include "filters/Filter.User.GroupsRequests.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Role.h"
@@ -83,7 +84,7 @@ void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*
   AGrid->setWordWrap(false);
   AGrid->SetFixedRows(1);
   AGrid->SetTagString(QStringLiteral("#mouse_wheel:smart#"));
-  AGrid->setFont(TStyleBook::MakeFont(QStringLiteral("Segoe UI"), 12));
+  AGrid->setFont(TStyleBook::MakeFont(PlatformFontName(QStringLiteral("Segoe UI")), 12));
   AGrid->viewport()->setMouseTracking(true);
   AGrid->viewport()->installEventFilter(AView);
   column->addSpacing(5);

@@ -139,7 +139,7 @@ QString TFormMain::GetConfigFileName()
 
 QString TFormMain::GetCachePath()
 {
-  return QDir(UserConfigFolder()).filePath(QStringLiteral("cached"));
+  return DownloadCacheFolder();
 }
 
 QString TFormMain::GetDefaultUpdaterUrl()
@@ -439,7 +439,7 @@ void TFormMain::FormCreate()
   const QRect work = WorkArea();
   setGeometry(work);
   setWindowState(Qt::WindowMaximized);
-  FBaseFontName = QStringLiteral("Segoe UI");
+  FBaseFontName = PlatformFontName(QStringLiteral("Segoe UI"));
   FBaseFontSize = 13;
   FIsFirstRun = true;
   FIsSwitchFromMenu = false;
