@@ -1,5 +1,7 @@
 #include "controllers/Controller.Broker.Http.h"
 
+#include "core/Core.Platform.h"
+
 #include "controllers/Controller.Broker.h"
 #include "controllers/Controller.Broker.Local.h"
 #include "controllers/auth/Controller.Auth.h"
@@ -693,7 +695,7 @@ QString TBrokerHttpSession::EncodeUrl(const QString& AUrl)
 
 QByteArray TBrokerHttpSession::RestUserAgent()
 {
-  return "KorintaERP/" + FormatAppVersion(QStringLiteral("%0:d.%1:d.%3:d")).toUtf8() + ".win" + "_x64";
+  return "KorintaERP/" + FormatAppVersion(QStringLiteral("%0:d.%1:d.%3:d")).toUtf8() + '.' + UserAgentPlatformTag().toLatin1();
 }
 
 qint64 TBrokerHttpSession::TotalSendNs() noexcept

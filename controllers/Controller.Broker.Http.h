@@ -508,7 +508,8 @@ class TBrokerHttpSession
   static QByteArray AcceptEncoding();
   // The bytes "!".."~" of the UTF-8 text stay, every other byte becomes "%XX".
   static QString EncodeUrl(const QString& AUrl);
-  // The User-Agent of the REST requests: "KorintaERP/" + major.minor.build + ".win" + "_x64".
+  // The User-Agent of the REST requests: "KorintaERP/" + major.minor.build + "." + the platform's
+  // tag ("win_x64" on Windows, "linux64" on Linux).
   static QByteArray RestUserAgent();
   // Time spent inside Send (the network and the server) since the start, over every session;
   // lets measurements tell the broker's own cost from the server's.

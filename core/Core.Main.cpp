@@ -3,6 +3,7 @@
 // to the log file.
 #include "core/Core.Logging.h"
 #include "core/Core.Object.h"
+#include "core/Core.Platform.h"
 #include "core/Core.SingleInstance.h"
 #include "forms/main/Form.Main.Application.h"
 #include "forms/main/Form.Main.h"
@@ -11,6 +12,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtGui/QFontDatabase>
 #include <cstdio>
 #include <memory>
 
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
     }
     QApplication::setApplicationName(QString::fromLatin1(TFormMain::Caption()));
     QApplication::setApplicationDisplayName(QString::fromLatin1(TFormMain::Caption()));
+    // The design's Windows interface font stands for the desktop's own one here.
+    SetDefaultUiFontFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     {
       // Boards fill one widget per tick, so the window answers while a dashboard opens.
       TViewBaseWidgets::SetIsBuildOnTicks(true);

@@ -29,6 +29,12 @@ TDocumentOpener& Opener()
   return opener;
 }
 
+QString& UiFontFamily()
+{
+  static QString family = QStringLiteral("Sans Serif");
+  return family;
+}
+
 bool OpenWithXdgOpen(const QUrl& AUrl)
 {
   // A local file goes as its absolute path and an address as its encoded form; neither can
@@ -66,6 +72,64 @@ QString UserConfigFolder()
   QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (base.isEmpty()) base = QDir::home().filePath(QStringLiteral(".config"));
   return QDir(base).filePath(QStringLiteral("Bruvex"));
+}
+
+QString UserCacheFolder()
+{
+  const QString overridden = qEnvironmentVariable("BRUVEX_CACHE_DIR");
+  if (!overridden.isEmpty()) return QDir::cleanPath(overridden);
+  QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (base.isEmpty()) base = QDir::home().filePath(QStringLiteral(".cache"));
+  return QDir(base).filePath(QStringLiteral("Bruvex"));
+}
+
+QString DownloadCacheFolder()
+{
+  const QString older = QDir(UserConfigFolder()).filePath(QStringLiteral("cached"));
+  if (QFileInfo(older).isDir()) return older;
+  return QDir(UserCacheFolder()).filePath(QStringLiteral("cached"));
+}
+
+QString PlatformTag()
+{
+#if defined(Q_OS_WIN)
+  return QStringLiteral("win64");
+#elif defined(Q_OS_MACOS)
+  return QStringLiteral("mac");
+#else
+  return QStringLiteral("linux64");
+#endif
+}
+
+QString UserAgentPlatformTag()
+{
+#if defined(Q_OS_WIN)
+  return QStringLiteral("win_x64");
+#else
+  return PlatformTag();
+#endif
+}
+
+QString PlatformFontName(const QString& ADesignName)
+{
+#if defined(Q_OS_WIN)
+  return ADesignName;
+#else
+  if (ADesignName.compare(QLatin1String("Segoe UI"), Qt::CaseInsensitive) == 0) return DefaultUiFontFamily();
+  return ADesignName;
+#endif
+}
+
+QString DefaultUiFontFamily()
+{
+  QMutexLocker locker(&CorePlatform::OpenerLock());
+  return CorePlatform::UiFontFamily();
+}
+
+void SetDefaultUiFontFamily(const QString& AFamily)
+{
+  QMutexLocker locker(&CorePlatform::OpenerLock());
+  CorePlatform::UiFontFamily() = AFamily.trimmed().isEmpty() ? QStringLiteral("Sans Serif") : AFamily.trimmed();
 }
 
 QString PrivateTempFolder()

@@ -1,5 +1,7 @@
 #include "models/Model.UpdaterFile.h"
 
+#include "core/Core.Platform.h"
+
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
 #include "models/Model.DownloadFile.h"
@@ -233,13 +235,7 @@ TUpdaterMode StrToUpdaterMode(const QString& AText)
 
 QString UpdaterPlatformTag()
 {
-#if defined(Q_OS_WIN)
-  return QStringLiteral("win64");
-#elif defined(Q_OS_MACOS)
-  return QStringLiteral("mac");
-#else
-  return QStringLiteral("linux64");
-#endif
+  return PlatformTag();
 }
 
 bool ParseUpdaterFile(const QJsonValue& AValue, TUpdaterFile* AFile)

@@ -5,6 +5,7 @@
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "core/Core.Platform.h"
 #include "models/Model.RemoteData.h"
 
 #include <QtCore/QJsonDocument>
@@ -210,7 +211,7 @@ void TViewBaseFind::BuildForm()
   LabelDescription->setWordWrap(true);
   LabelDescription->setAlignment(Qt::AlignLeading | Qt::AlignTop);
   LabelDescription->setFocusPolicy(Qt::NoFocus);
-  LabelDescription->setFont(TStyleBook::MakeFont(QStringLiteral("Segoe UI"), 12));
+  LabelDescription->setFont(TStyleBook::MakeFont(PlatformFontName(QStringLiteral("Segoe UI")), 12));
   description->addWidget(LabelDescription);
   grid->addWidget(PanelDescription);
   PanelDescription->hide();

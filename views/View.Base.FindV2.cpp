@@ -7,6 +7,7 @@
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "core/Core.Platform.h"
 #include "models/Model.RemoteData.h"
 #include "models/Model.Translate.h"
 
@@ -166,7 +167,7 @@ TViewBaseFindV2::TViewBaseFindV2(QWidget* AParent, TBroker* ABroker) : TViewBase
   LabelDescription->setTextFormat(Qt::RichText);
   LabelDescription->setWordWrap(true);
   LabelDescription->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-  LabelDescription->setFont(TStyleBook::MakeFont(QStringLiteral("Segoe UI"), 12));
+  LabelDescription->setFont(TStyleBook::MakeFont(PlatformFontName(QStringLiteral("Segoe UI")), 12));
   LabelDescription->setFocusPolicy(Qt::NoFocus);
   description->addWidget(LabelDescription);
   AddRow(column, PanelDescription, QMargins(10, 0, 10, 10));

@@ -8,6 +8,7 @@
 #include "core/Core.Logging.h"
 #include "forms/Form.Base.Select.h"
 #include "models/Model.Translate.h"
+#include "views/View.MainWindow.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -1139,6 +1140,16 @@ void TViewBaseWidgets::RunPendingDeletes()
   if (!isChanged) return;
   WidgetsRealign();
   UpdateWidgetButtons();
+  SaveConfigNow();
+}
+
+void TViewBaseWidgets::SaveConfigNow()
+{
+  try {
+    if (IFormMain* main = GetMainForm()) main->ViewConfigChanged(this);
+  } catch (...) {
+    LogCurrentException(LogPrefix(QStringLiteral("SaveConfigNow")));
+  }
 }
 
 void TViewBaseWidgets::InitializeWidget(TViewBase* AView)
@@ -1218,6 +1229,7 @@ void TViewBaseWidgets::ButtonWidgetAddClick()
     UpdateWidgetButtons();
     if (added > 0) SetIsConfiguring(true);
     WidgetsRealign();
+    if (added > 0) SaveConfigNow();
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("ButtonWidgetAddClick")));
   }
@@ -1234,6 +1246,7 @@ void TViewBaseWidgets::ButtonWidgetsConfigClick()
 void TViewBaseWidgets::WidgetChange(QObject*)
 {
   WidgetsRealign();
+  SaveConfigNow();
 }
 
 void TViewBaseWidgets::WidgetMouseDown(QObject* ASender, Qt::MouseButton AButton)
@@ -1297,6 +1310,7 @@ void TViewBaseWidgets::MenuItemJustifyClick(QObject* ASender)
     if (FWidgets[i].Justify == mode) return;
     FWidgets[i].Justify = mode;
     WidgetsRealign();
+    SaveConfigNow();
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("MenuItemJustifyClick")));
   }
@@ -1321,6 +1335,7 @@ void TViewBaseWidgets::CopyNeighbourHeight(QObject* ASender, int AOffset, const 
     QWidget* frame = FWidgets[i].Selection;
     frame->resize(frame->width(), FWidgets[neighbour].Selection->height());
     WidgetsRealign();
+    SaveConfigNow();
   } catch (...) {
     LogCurrentException(LogPrefix(QLatin1String(ALogName)));
   }

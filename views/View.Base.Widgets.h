@@ -241,6 +241,9 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   QString LogHead(const QString& AMethod) const;
   // One Error line for the exception being handled in a per-widget step: "... index: N, exception: ...".
   void LogIndexFailure(const QString& AMethod, int AIndex) const;
+  // The user changed the arrangement (or another setting the screen saves): the main window keeps
+  // the screen's config and writes its configuration file at once, not only at exit.
+  void SaveConfigNow();
 
  private:
   struct TPendingDelete

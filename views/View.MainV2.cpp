@@ -245,8 +245,15 @@ TViewMainV2::TViewMainV2(QWidget* AParent, TBroker* ABroker)
                "LabelTutorialModeTitle", LayoutTutorialMode, LayoutSwitchTutorialMode, SwitchTutorialMode, LayoutTutorialModeTitle,
                LabelTutorialModeTitle);
   options->addStretch(1);
-  connect(SwitchShowHint, &QCheckBox::clicked, this, [this] { SwitchShowHintClick(); });
-  connect(SwitchTutorialMode, &QCheckBox::clicked, this, [this] { SwitchTutorialModeClick(); });
+  // A switch the user flips is kept at once (SetConfig runs the handlers too, without saving).
+  connect(SwitchShowHint, &QCheckBox::clicked, this, [this] {
+    SwitchShowHintClick();
+    SaveConfigNow();
+  });
+  connect(SwitchTutorialMode, &QCheckBox::clicked, this, [this] {
+    SwitchTutorialModeClick();
+    SaveConfigNow();
+  });
   header->addStretch(1);
   header->addWidget(LayoutOptions);
 
@@ -804,4 +811,6 @@ void TViewMainV2::PanelViewHintClick()
   ResetErrors();
   ResetEditFocuses();
   RectangleViewHint->hide();
+  // Closed for good: the next sign-in must not show it again, even without a clean exit.
+  SaveConfigNow();
 }

@@ -39,6 +39,9 @@ class IFormMain
   // A screen was asked for that the program does not have yet: the window logs it and tells the
   // user, so that a click never ends in silence.
   virtual void ViewNotAvailable(const QString& AClassName) { (void)AClassName; }
+  // A screen's settings changed (the user arranged something): the window keeps them and writes
+  // its configuration file now, so that a sign-out, a crash or a killed process loses nothing.
+  virtual void ViewConfigChanged(TViewBase* AView) { (void)AView; }
 };
 
 // The first main window in the chain of AObject's parents, or nullptr.

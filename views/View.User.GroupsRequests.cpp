@@ -5,9 +5,11 @@
 #include "components/Helper.TMS.Grid.h"
 #include "controllers/Controller.Broker.h"
 #include "controllers/user/Controller.User.GroupRequests.h"
+#include "core/Core.Clock.h"
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "core/Core.Platform.h"
 #include "filters/Filter.User.GroupsRequests.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Role.h"
@@ -83,7 +85,7 @@ void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*
   AGrid->setWordWrap(false);
   AGrid->SetFixedRows(1);
   AGrid->SetTagString(QStringLiteral("#mouse_wheel:smart#"));
-  AGrid->setFont(TStyleBook::MakeFont(QStringLiteral("Segoe UI"), 12));
+  AGrid->setFont(TStyleBook::MakeFont(PlatformFontName(QStringLiteral("Segoe UI")), 12));
   AGrid->viewport()->setMouseTracking(true);
   AGrid->viewport()->installEventFilter(AView);
   column->addSpacing(5);
@@ -260,7 +262,8 @@ void ApplyColumnsConfig(TTMSFNCGrid* AGrid, const QJsonObject* AValue, const QLi
   }
 }
 
-bool TakeRetrieve(TBrokerTaskStatusBase* AStatus, TData* AOwn, const QString& ACode, QString& AErrorCodes)
+bool TakeRetrieve(TBrokerTaskStatusBase* AStatus, TData* AOwn, const QString& ACode, QString& AErrorCodes,
+                  TOnFailure AOnFailure)
 {
   AErrorCodes.clear();
   if (!AStatus || !AOwn) return false;
@@ -274,7 +277,7 @@ bool TakeRetrieve(TBrokerTaskStatusBase* AStatus, TData* AOwn, const QString& AC
         AErrorCodes = QStringLiteral("#") + ACode + QLatin1Char('[') + AStatus->RemoteError() + QLatin1Char(']');
       else
         AErrorCodes = QStringLiteral("#connection");
-      AOwn->Clear();
+      if (AOnFailure == TOnFailure::Clear) AOwn->Clear();
     } else if (AOwn->Assign(AStatus->EntityData()) != 0) {
       AOwn->Clear();
     }
@@ -286,7 +289,7 @@ bool TakeRetrieve(TBrokerTaskStatusBase* AStatus, TData* AOwn, const QString& AC
   return true;
 }
 
-void ReportError(TViewBase* AView, const QString& AErrorCodes, const QString& ACode, const QString& AMessageKey)
+QString ErrorText(TViewBase* AView, const QString& AErrorCodes, const QString& ACode, const QString& AMessageKey)
 {
   QString message;
   QString detail;
@@ -298,6 +301,12 @@ void ReportError(TViewBase* AView, const QString& AErrorCodes, const QString& AC
     if (message.isEmpty())
       message = TLocaleManager::GetLocaleValue(QStringLiteral("1"), QStringLiteral("Отсутствует соединение с Интернет."));
   }
+  return message;
+}
+
+void ReportError(TViewBase* AView, const QString& AErrorCodes, const QString& ACode, const QString& AMessageKey)
+{
+  const QString message = ErrorText(AView, AErrorCodes, ACode, AMessageKey);
   if (!message.isEmpty())
     AView->StartPopupMessage(message, QString::fromLatin1(AView->metaObject()->className()), TPopupMessageType::Error);
   AView->HideWait();
@@ -314,6 +323,12 @@ TViewWidgetGrid::TViewWidgetGrid(QWidget* AParent, TBroker* ABroker, TWidgetGrid
 {
   resize(FSetup.DesignSize);
   ViewWidgetGrid::Build(this, PanelArea, LayoutArea, LabelHeader, GridData);
+  FLabelError = new QLabel(LayoutArea);
+  FLabelError->setObjectName(QStringLiteral("LabelError"));
+  FLabelError->setWordWrap(true);
+  FLabelError->setContentsMargins(0, 0, 0, 5);
+  FLabelError->hide();
+  if (auto* column = qobject_cast<QVBoxLayout*>(LayoutArea->layout())) column->insertWidget(1, FLabelError);
   connect(GridData, &QTableWidget::cellClicked, this, [this](int ARow, int ACol) {
     if (ARow == 0 && GridDataCanSortColumn(ACol)) return;
     GridDataCellClick(ACol, ARow);
@@ -356,6 +371,7 @@ void TViewWidgetGrid::ApplyScreenOptions()
   try {
     LabelHeader->setText(Translate(FSetup.TitleKey));
     ViewWidgetGrid::TranslateHeader(this, GridData, FSetup.Columns);
+    ApplyErrorLook();
     MakeGrid();  // the cells take the theme's colours
   } catch (...) {
     LogCurrentException(ViewWidgetGrid::LogPrefix(this, "ApplyScreenOptions"));
@@ -387,6 +403,11 @@ void TViewWidgetGrid::MakeError(const QString& AErrorCodes)
 
 void TViewWidgetGrid::ScreenTasks(RViewBase& ANewView)
 {
+  // A failure older than the back-off asks again now, without waiting for the periodic refresh.
+  if (FIsRetryDue && TClock::ElapsedMs() - FFailedAtMs > RetryAfterFailureMs && GetWaitState() == 0) {
+    FIsRetryDue = false;
+    SetLastStartDataRetrieve(0.0);
+  }
   TViewBaseAuthRole::ScreenTasks(ANewView);
   try {
     if (!Broker()) return;
@@ -407,11 +428,13 @@ void TViewWidgetGrid::ScreenTasks(RViewBase& ANewView)
 void TViewWidgetGrid::WaitRetrieve()
 {
   QString errors;
-  if (!ViewWidgetGrid::TakeRetrieve(RetrieveStatus(), RetrieveResult(), FSetup.ErrorCode, errors)) return;
-  if (!errors.isEmpty()) {
-    MakeError(errors);
-    ClearGrid();
-  }
+  if (!ViewWidgetGrid::TakeRetrieve(RetrieveStatus(), RetrieveResult(), FSetup.ErrorCode, errors,
+                                    ViewWidgetGrid::TOnFailure::Keep))
+    return;
+  if (errors.isEmpty())
+    ClearFailure();
+  else
+    ShowFailure(errors);
   GridData->setUpdatesEnabled(false);
   try {
     MakeGrid();
@@ -419,6 +442,41 @@ void TViewWidgetGrid::WaitRetrieve()
     LogCurrentException(ViewWidgetGrid::LogPrefix(this, "MakeGrid"));
   }
   GridData->setUpdatesEnabled(true);
+}
+
+void TViewWidgetGrid::ShowFailure(const QString& AErrorCodes)
+{
+  const bool isNew = !IsFailed();
+  FFailedAtMs = TClock::ElapsedMs();
+  FIsRetryDue = true;
+  try {
+    FLabelError->setText(ViewWidgetGrid::ErrorText(this, AErrorCodes, FSetup.ErrorCode, FSetup.ErrorKey));
+    FLabelError->setVisible(!FLabelError->text().isEmpty());
+  } catch (...) {
+    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "ShowFailure"));
+  }
+  if (isNew) {
+    MakeError(AErrorCodes);
+    return;
+  }
+  // The same failure again: the text in place says it; no toast every back-off.
+  HideWait();
+  EnableClicks();
+}
+
+void TViewWidgetGrid::ClearFailure()
+{
+  FFailedAtMs = -1;
+  FIsRetryDue = false;
+  FLabelError->clear();
+  FLabelError->hide();
+}
+
+void TViewWidgetGrid::ApplyErrorLook()
+{
+  const QColor red = QColor::fromRgba(ThemeColor(QStringLiteral("font_red")));
+  FLabelError->setFont(TStyleBook::MakeFont(BaseFontName(), 11));
+  FLabelError->setStyleSheet(QStringLiteral("QLabel#LabelError { color: %1; background: transparent; }").arg(red.name()));
 }
 
 bool TViewWidgetGrid::GridDataCanSortColumn(int)

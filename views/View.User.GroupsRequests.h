@@ -68,13 +68,19 @@ QJsonObject ColumnsConfig(const TTMSFNCGrid* AGrid, const QList<TColumn>& AColum
 // nothing happens without an object "Config".
 void ApplyColumnsConfig(TTMSFNCGrid* AGrid, const QJsonObject* AValue, const QList<TColumn>& AColumns);
 
+// What a failed retrieval leaves of the widget's own copy: nothing, or the last good result.
+enum class TOnFailure { Clear, Keep };
 // Takes over a finished retrieval under the status lock: Success copies the entity into AOwn;
-// Failed clears AOwn and gives AErrorCodes ("#" + ACode + "[" + the service's code + "]" when the
-// service answered, else "#connection"). AOwn and the status become Idle. False (nothing taken)
-// while the retrieval runs or when the lock was not had; a later tick tries again.
-bool TakeRetrieve(TBrokerTaskStatusBase* AStatus, TData* AOwn, const QString& ACode, QString& AErrorCodes);
-// The error toast of a widget: its message key completed with the detail of ACode, or the
-// connection text for "#server" / "#connection"; then the wait overlay goes and clicks come back.
+// Failed clears AOwn (or keeps it, with TOnFailure::Keep) and gives AErrorCodes ("#" + ACode +
+// "[" + the service's code + "]" when the service answered, else "#connection"). AOwn and the
+// status become Idle. False (nothing taken) while the retrieval runs or when the lock was not
+// had; a later tick tries again.
+bool TakeRetrieve(TBrokerTaskStatusBase* AStatus, TData* AOwn, const QString& ACode, QString& AErrorCodes,
+                  TOnFailure AOnFailure = TOnFailure::Clear);
+// The error text of a widget: its message key completed with the detail of ACode, or the
+// connection text for "#server" / "#connection"; empty for other codes.
+QString ErrorText(TViewBase* AView, const QString& AErrorCodes, const QString& ACode, const QString& AMessageKey);
+// The error toast of a widget (ErrorText); then the wait overlay goes and clicks come back.
 void ReportError(TViewBase* AView, const QString& AErrorCodes, const QString& ACode, const QString& AMessageKey);
 
 }  // namespace ViewWidgetGrid
@@ -96,6 +102,11 @@ struct TWidgetGridSetup
 // columns, the widget mode's margins, the periodic refresh (every 5 minutes), taking over a
 // finished retrieval on a tick, the error toast, and the clicks that wait one tick before they
 // open another screen through the main window.
+//
+// A failed retrieval never looks like "no data": the error text stays in place above the grid
+// (LabelError), the last good rows stay, and the widget asks again on the first tick after the
+// failure is older than RetryAfterFailureMs on the program clock, so it fills again by itself once
+// the service is back. Only the first failure of a run of failures shows the toast.
 class TViewWidgetGrid : public TViewBaseAuthRole
 {
   Q_OBJECT
@@ -105,6 +116,11 @@ class TViewWidgetGrid : public TViewBaseAuthRole
   ~TViewWidgetGrid() override;
 
   const TWidgetGridSetup& Setup() const noexcept { return FSetup; }
+
+  // The back-off after a failed retrieval before the widget asks again.
+  static constexpr qint64 RetryAfterFailureMs = 30 * 1000;
+  // Whether the last retrieval failed (its error text is shown in place).
+  bool IsFailed() const noexcept { return FFailedAtMs >= 0; }
 
   // ---- overrides of the screen base
   QJsonObject GetJsonConfig() override;
@@ -145,7 +161,15 @@ class TViewWidgetGrid : public TViewBaseAuthRole
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
  private:
+  void ShowFailure(const QString& AErrorCodes);
+  void ClearFailure();
+  void ApplyErrorLook();
+
   TWidgetGridSetup FSetup;
+  QLabel* FLabelError = nullptr;
+  // When the failure shown was taken (program clock), -1 without one; whether its retry is asked.
+  qint64 FFailedAtMs = -1;
+  bool FIsRetryDue = false;
 };
 
 class TViewUserGroupsRequests : public TViewWidgetGrid

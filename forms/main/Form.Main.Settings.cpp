@@ -99,7 +99,8 @@ void FormMainConfigFromJson(const QString& AText, TFormMainConfig& AConfig)
     AConfig.Height = ReadInt(config, "Height", AConfig.Height);
   }
   AConfig.Theme = ReadString(config, "Theme", AConfig.Theme);
-  AConfig.FontName = ReadString(config, "FontName", AConfig.FontName);
+  // A Windows interface font saved on another system is the platform's default font here.
+  AConfig.FontName = PlatformFontName(ReadString(config, "FontName", AConfig.FontName));
   AConfig.FontSize = ReadInt(config, "FontSize", AConfig.FontSize);
   AConfig.Locale = ReadString(config, "Locale", AConfig.Locale);
   AConfig.Scale = ReadInt(config, "Scale", AConfig.Scale);

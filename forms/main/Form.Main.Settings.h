@@ -3,6 +3,7 @@
 // that they can be tested alone.
 #pragma once
 
+#include "core/Core.Platform.h"
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -15,7 +16,7 @@ struct TFormMainConfig
   int Width = 0;
   int Height = 0;
   QString Theme;
-  QString FontName = QStringLiteral("Segoe UI");
+  QString FontName = PlatformFontName(QStringLiteral("Segoe UI"));
   int FontSize = 13;
   QString Locale;
   int Scale = 100;

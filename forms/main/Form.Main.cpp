@@ -139,7 +139,7 @@ QString TFormMain::GetConfigFileName()
 
 QString TFormMain::GetCachePath()
 {
-  return QDir(UserConfigFolder()).filePath(QStringLiteral("cached"));
+  return DownloadCacheFolder();
 }
 
 QString TFormMain::GetDefaultUpdaterUrl()
@@ -439,7 +439,7 @@ void TFormMain::FormCreate()
   const QRect work = WorkArea();
   setGeometry(work);
   setWindowState(Qt::WindowMaximized);
-  FBaseFontName = QStringLiteral("Segoe UI");
+  FBaseFontName = PlatformFontName(QStringLiteral("Segoe UI"));
   FBaseFontSize = 13;
   FIsFirstRun = true;
   FIsSwitchFromMenu = false;
@@ -540,9 +540,7 @@ void TFormMain::FormCloseQuery()
   if (FAppConfig) {
     try {
       SaveViewConfigs();
-      const QString configFile = FOptions.ConfigFileName.isEmpty() ? GetConfigFileName() : FOptions.ConfigFileName;
-      QDir().mkpath(QFileInfo(configFile).absolutePath());
-      FAppConfig->SaveToFile(configFile);
+      SaveAppConfigFile();
     } catch (...) {
       LogCurrentException(QStringLiteral("[TFormMain.FormCloseQuery] exception: "));
     }
@@ -1714,6 +1712,24 @@ void TFormMain::SetScale(int APercent)
 {
   // The content scale takes effect through QT_SCALE_FACTOR at the next start.
   FScale = APercent > 0 ? APercent : 100;
+}
+
+void TFormMain::SaveAppConfigFile()
+{
+  const QString configFile = FOptions.ConfigFileName.isEmpty() ? GetConfigFileName() : FOptions.ConfigFileName;
+  QDir().mkpath(QFileInfo(configFile).absolutePath());
+  FAppConfig->SaveToFile(configFile);
+}
+
+void TFormMain::ViewConfigChanged(TViewBase* AView)
+{
+  if (!FAppConfig || !AView) return;
+  try {
+    FAppConfig->SetViewConfig(QString::fromLatin1(AView->metaObject()->className()), AView->GetConfig());
+    SaveAppConfigFile();
+  } catch (...) {
+    LogCurrentException(QStringLiteral("[TFormMain.ViewConfigChanged] exception: "));
+  }
 }
 
 void TFormMain::SaveViewConfigs()

@@ -82,6 +82,7 @@ class TFormMain : public QMainWindow, public IFormMain
   void ViewNotAvailable(const QString& AClassName) override;
   // The box a task dialog shows when the options do not answer it (the theme's look).
   TMessageBoxRequest TaskDialogRequest(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons) const;
+  void ViewConfigChanged(TViewBase* AView) override;
 
   // ---- screens and switching
   RViewBase GetCurrentRView() const;
@@ -193,6 +194,8 @@ class TFormMain : public QMainWindow, public IFormMain
   void FormCreate();
   void FormShow();
   void FormCloseQuery();
+  // Writes the settings map to the configuration file (through the map's atomic write).
+  void SaveAppConfigFile();
   void FormDestroy();
   void CreateControls();
   void CreateMembers();

@@ -224,7 +224,11 @@ TEST_F(BrokerHttp, TheRequestCarriesTheDesignedHeaders)
   EXPECT_EQ(get.value(QStringLiteral("accept")).toString(), QStringLiteral("application/json"));
   EXPECT_EQ(get.value(QStringLiteral("accept-charset")).toString(), QStringLiteral("utf-8"));
   EXPECT_EQ(get.value(QStringLiteral("accept-encoding")).toString(), QStringLiteral("gzip, deflate, br"));
+#if defined(Q_OS_WIN)
   EXPECT_EQ(get.value(QStringLiteral("user-agent")).toString(), QStringLiteral("KorintaERP/1.0.1.win_x64"));
+#elif defined(Q_OS_LINUX)
+  EXPECT_EQ(get.value(QStringLiteral("user-agent")).toString(), QStringLiteral("KorintaERP/1.0.1.linux64"));
+#endif
   EXPECT_EQ(get.value(QStringLiteral("token-type")).toString(), QStringLiteral("Bearer"));
   EXPECT_FALSE(get.value(QStringLiteral("access-token")).toString().isEmpty());
   EXPECT_EQ(get.value(QStringLiteral("uid")).toString(), QString::fromLatin1(TTestStandin::AdminEmail));

@@ -39,6 +39,71 @@ TEST(CorePlatform, UserConfigFolder)
   EXPECT_EQ(UserConfigFolder(), QStringLiteral("/tmp/some/where"));
 }
 
+// The download cache lives in the per-user cache folder; an older cache in the configuration
+// folder is still read and written where it is.
+TEST(CorePlatform, TheDownloadCacheIsInTheCacheFolderUnlessAnOlderOneExists)
+{
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QDir root(home.path());
+  TEnv config("BRUVEX_CONFIG_DIR", root.filePath(QStringLiteral("config")).toUtf8());
+  TEnv xdg("XDG_CACHE_HOME", root.filePath(QStringLiteral("xdg-cache")).toUtf8());
+  {
+    TEnv unset("BRUVEX_CACHE_DIR", QByteArray());
+    EXPECT_EQ(UserCacheFolder(), root.filePath(QStringLiteral("xdg-cache/Bruvex")));
+    EXPECT_EQ(DownloadCacheFolder(), root.filePath(QStringLiteral("xdg-cache/Bruvex/cached")));
+  }
+  TEnv cache("BRUVEX_CACHE_DIR", root.filePath(QStringLiteral("cache/")).toUtf8());
+  EXPECT_EQ(UserCacheFolder(), root.filePath(QStringLiteral("cache")));
+  EXPECT_EQ(DownloadCacheFolder(), root.filePath(QStringLiteral("cache/cached")));
+  // A file of that name is no cache; a folder is.
+  QFile stray(root.filePath(QStringLiteral("config/cached")));
+  ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("config"))));
+  ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+  stray.close();
+  EXPECT_EQ(DownloadCacheFolder(), root.filePath(QStringLiteral("cache/cached")));
+  ASSERT_TRUE(stray.remove());
+  ASSERT_TRUE(QDir().mkpath(root.filePath(QStringLiteral("config/cached"))));
+  EXPECT_EQ(DownloadCacheFolder(), root.filePath(QStringLiteral("config/cached")));
+}
+
+#if defined(Q_OS_LINUX)
+// Restores the default interface font family.
+class TUiFontGuard
+{
+ public:
+  TUiFontGuard() : FWas(DefaultUiFontFamily()) {}
+  ~TUiFontGuard() { SetDefaultUiFontFamily(FWas); }
+
+ private:
+  QString FWas;
+};
+
+TEST(CorePlatform, OnLinuxTheTagsAreLinuxOnesAndTheWindowsFontIsTheDesktopsOwn)
+{
+  EXPECT_EQ(PlatformTag(), QStringLiteral("linux64"));
+  EXPECT_EQ(UserAgentPlatformTag(), QStringLiteral("linux64"));
+  const TUiFontGuard guard;
+  struct TCase
+  {
+    QString Desktop;
+    QString Design;
+    QString Used;
+  };
+  const TCase cases[] = {
+      {QString(), QStringLiteral("Segoe UI"), QStringLiteral("Sans Serif")},
+      {QStringLiteral("Cantarell"), QStringLiteral("Segoe UI"), QStringLiteral("Cantarell")},
+      {QStringLiteral("Cantarell"), QStringLiteral("segoe ui"), QStringLiteral("Cantarell")},
+      {QStringLiteral("Cantarell"), QStringLiteral("Roboto"), QStringLiteral("Roboto")},
+      {QStringLiteral("Cantarell"), QStringLiteral("Arial"), QStringLiteral("Arial")},
+  };
+  for (const TCase& c : cases) {
+    SetDefaultUiFontFamily(c.Desktop);
+    EXPECT_EQ(PlatformFontName(c.Design), c.Used) << c.Design.toStdString() << " on " << c.Desktop.toStdString();
+  }
+}
+#endif
+
 TEST(CorePlatform, PrivateTempFolderIsOursAndClosed)
 {
   QTemporaryDir temp;

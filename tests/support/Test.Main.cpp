@@ -21,6 +21,7 @@ int main(int argc, char** argv)
   QTemporaryDir scratch;
   if (qEnvironmentVariableIsEmpty("BRUVEX_LOG_DIR")) qputenv("BRUVEX_LOG_DIR", QDir(scratch.path()).filePath("Log").toUtf8());
   if (qEnvironmentVariableIsEmpty("BRUVEX_CONFIG_DIR")) qputenv("BRUVEX_CONFIG_DIR", QDir(scratch.path()).filePath("config").toUtf8());
+  if (qEnvironmentVariableIsEmpty("BRUVEX_CACHE_DIR")) qputenv("BRUVEX_CACHE_DIR", QDir(scratch.path()).filePath("cache").toUtf8());
   // Each test process has a temporary folder of its own: tests that run in parallel on a fixed
   // test clock write files of the same name there.
   const QString temp = QDir(scratch.path()).filePath("tmp");

@@ -156,7 +156,7 @@ TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
   Broker->Auth()->User()->Clear();
 }
 
-TEST_F(TMyTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
+TEST_F(TMyTasks, AFailedRetrievalShowsItsToastAndKeepsTheLastRows)
 {
   const TFailCase cases[] = {
       {TRemoteDataState::Success, QStringLiteral("403"), QStringLiteral("Не удается загрузить список задач (нет прав доступа).")},
@@ -171,8 +171,9 @@ TEST_F(TMyTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
     ASSERT_EQ(view->GridData->rowCount(), 5);
     const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
     EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
-    EXPECT_EQ(view->GridData->rowCount(), 1);
-    EXPECT_EQ(view->Groups()->Count(), 0);
+    // The last good rows stay under the error shown in place.
+    EXPECT_EQ(view->GridData->rowCount(), 5);
+    EXPECT_EQ(view->Groups()->Count(), 3);
   }
 }
 

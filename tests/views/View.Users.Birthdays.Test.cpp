@@ -178,7 +178,8 @@ TEST_F(TBirthdays, FailuresSettingsAndWidgetMode)
     ASSERT_EQ(view->GridData->rowCount(), 2);
     const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
     EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
-    EXPECT_EQ(view->GridData->rowCount(), 1);
+    // The last good rows stay under the error shown in place.
+    EXPECT_EQ(view->GridData->rowCount(), 2);
   }
 
   EXPECT_TRUE(DropsMarginsInWidgetMode(view.get(), view->PanelArea));

@@ -17,8 +17,11 @@
 #include "support/Test.Standin.h"
 #include "views/View.MainV2.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -331,8 +334,42 @@ struct TRefusalCase
   bool IsForgotten;
 };
 
+// Writes the demo seed with the role of the account of that e-mail taken away.
+bool WriteSeedWithoutRole(const QString& AFileName, const QString& AEmail)
+{
+  QFile in(TTestStandin::DemoSeed());
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QJsonObject seed = QJsonDocument::fromJson(in.readAll()).object();
+  QJsonObject entities = seed.value(QStringLiteral("entities")).toObject();
+  QJsonArray users = entities.value(QStringLiteral("users")).toArray();
+  for (qsizetype i = 0; i < users.size(); ++i) {
+    QJsonObject user = users.at(i).toObject();
+    if (user.value(QStringLiteral("email")).toString() != AEmail) continue;
+    user.remove(QStringLiteral("role_id"));
+    users.replace(i, user);
+  }
+  entities.insert(QStringLiteral("users"), users);
+  seed.insert(QStringLiteral("entities"), entities);
+  QFile out(AFileName);
+  return out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(seed).toJson()) > 0;
+}
+
 TEST_F(ViewAuthStandin, RefusalsShowTheirMessageAndForgetAWrongPassword)
 {
+  // Every account of the demo seed has a role: a copy in which a+b@x.io has none stands in for
+  // an account without a role.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString seed = folder.filePath(QStringLiteral("no-role.json"));
+  ASSERT_TRUE(WriteSeedWithoutRole(seed, QStringLiteral("a+b@x.io")));
+  View.reset();
+  Broker->ChildTerminate();
+  Broker->Terminate();
+  Broker = nullptr;
+  Standin.Stop();
+  ASSERT_TRUE(Standin.Start(seed)) << Standin.Error().toStdString();
+  MakeBroker(Standin.BaseUrl());
+  MakeView();
   const TRefusalCase cases[] = {
       {"admin@demo.local", "wrong-password", AuthMessage, true},
       // Signed in, but the account has no role.
