@@ -46,14 +46,14 @@ TEST(CorePlatform, TheDownloadCacheIsInTheCacheFolderUnlessAnOlderOneExists)
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());
   const QDir root(home.path());
-  TEnv config("BRUVEX_CONFIG_DIR", root.filePath(QStringLiteral("config")).toUtf8());
-  TEnv xdg("XDG_CACHE_HOME", root.filePath(QStringLiteral("xdg-cache")).toUtf8());
+  TEnvGuard config("BRUVEX_CONFIG_DIR", root.filePath(QStringLiteral("config")).toUtf8());
+  TEnvGuard xdg("XDG_CACHE_HOME", root.filePath(QStringLiteral("xdg-cache")).toUtf8());
   {
-    TEnv unset("BRUVEX_CACHE_DIR", QByteArray());
+    TEnvGuard unset("BRUVEX_CACHE_DIR", std::nullopt);
     EXPECT_EQ(UserCacheFolder(), root.filePath(QStringLiteral("xdg-cache/Bruvex")));
     EXPECT_EQ(DownloadCacheFolder(), root.filePath(QStringLiteral("xdg-cache/Bruvex/cached")));
   }
-  TEnv cache("BRUVEX_CACHE_DIR", root.filePath(QStringLiteral("cache/")).toUtf8());
+  TEnvGuard cache("BRUVEX_CACHE_DIR", root.filePath(QStringLiteral("cache/")).toUtf8());
   EXPECT_EQ(UserCacheFolder(), root.filePath(QStringLiteral("cache")));
   EXPECT_EQ(DownloadCacheFolder(), root.filePath(QStringLiteral("cache/cached")));
   // A file of that name is no cache; a folder is.

@@ -5,6 +5,7 @@
 #include "components/Component.StyleBook.h"
 #include "core/Core.Clock.h"
 #include "forms/main/Form.Main.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,8 +16,6 @@ class TFormMainFixture
  public:
   TFormMainFixture()
   {
-    TClock::SetFake(QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
-    TStyleBook::SetIsAnimationsEnabled(false);
     Options.Arguments = QStringList{QStringLiteral("bruvex")};
     Options.ConfigFileName = Folder.filePath(QStringLiteral("config/bruvex.cfg"));
     Options.CachePath = Folder.filePath(QStringLiteral("config/cached"));
@@ -24,12 +23,7 @@ class TFormMainFixture
     Options.IsStartBroker = false;
     Options.OpenUrl = [](const QString&) { return true; };
   }
-  ~TFormMainFixture()
-  {
-    Form.reset();
-    TStyleBook::SetIsAnimationsEnabled(true);
-    TClock::UseReal();
-  }
+  ~TFormMainFixture() { Form.reset(); }
   TFormMain* Make(const QSize& ASize = QSize(1200, 800))
   {
     EXPECT_TRUE(Folder.isValid());
@@ -39,6 +33,11 @@ class TFormMainFixture
     return Form.get();
   }
 
+  // The window loads its language and changes the log's switches; all of it goes back at the end.
+  const TestGuards::TLocaleGuard Locale;
+  const TestGuards::TLoggerGuard Log;
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 5, 6), QTime(9, 0))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   QTemporaryDir Folder;
   TFormMain::TOptions Options;
   std::unique_ptr<TFormMain> Form;

@@ -12,6 +12,7 @@
 #include "forms/main/Form.Main.Look.h"
 #include "forms/main/Form.Main.h"
 #include "support/Test.FormMain.h"
+#include "support/Test.Guards.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -79,18 +80,10 @@ class BoardSave : public ::testing::Test
  protected:
   void SetUp() override
   {
-    TClock::SetFake(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-    TStyleBook::SetIsAnimationsEnabled(false);
     TViewBaseWidgets::LazyRegisterView();
     Main.resize(1100, 800);
     Main.show();
   }
-  void TearDown() override
-  {
-    TStyleBook::SetIsAnimationsEnabled(true);
-    TClock::UseReal();
-  }
-
   template <class T>
   static T* Prepare(T* AView, const QString& AConfig)
   {
@@ -105,6 +98,8 @@ class BoardSave : public ::testing::Test
     return AView;
   }
 
+  const TestGuards::TClockGuard Clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
+  const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   TSaveRecorder Main;
 };
 
@@ -233,11 +228,10 @@ TEST_F(BoardSave, TheClosedHintAndTheSwitchesAreKeptWhenTheyChange)
 // process killed right after still finds the board on the next start.
 TEST(BoardSaveFormMain, AChangedBoardIsInTheConfigurationFileAtOnce)
 {
-  TClock::SetFake(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
-  struct TClockGuard
-  {
-    ~TClockGuard() { TClock::UseReal(); }
-  } clockGuard;
+  // The window loads its language and changes the log's switches; all of it goes back at the end.
+  const TestGuards::TLocaleGuard locale;
+  const TestGuards::TLoggerGuard log;
+  const TestGuards::TClockGuard clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   TFormMain::TOptions options;
