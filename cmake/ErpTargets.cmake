@@ -20,8 +20,13 @@ function(erp_add_layer NAME)
 endfunction()
 
 # Our own warning level; errors where ERP_WERROR asks for them (CI).
+# GCC 12 at -O3 reports -Wrestrict inside std::string's own inlined copies where there is no
+# overlap (a known false positive of that release); it stays a warning there.
 function(erp_warnings NAME)
   target_compile_options(${NAME} PRIVATE -Wall -Wextra $<$<BOOL:${ERP_WERROR}>:-Werror>)
+  if(ERP_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${NAME} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # Precompiled Qt headers and unity batches for a target. The moc step reads only our sources, so

@@ -60,7 +60,10 @@ nlohmann::json RequestLog::masked(const Request& request)
             entry["body"] = json->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         } else {
             // Not JSON: only the length and a short prefix are kept.
-            entry["body"] = "<" + std::to_string(request.body.size()) + " bytes>";
+            std::string note = "<";
+            note += std::to_string(request.body.size());
+            note += " bytes>";
+            entry["body"] = note;
         }
     }
     return entry;
