@@ -156,7 +156,6 @@ class ViewBaseGridTest : public ::testing::Test
 };
 TBroker* ViewBaseGridTest::Broker = nullptr;
 
-}  // namespace
 
 TEST_F(ViewBaseGridTest, LayoutFollowsTheColumnModel)
 {
@@ -447,5 +446,7 @@ TEST_F(ViewBaseGridTest, FilterBoxKeepsFocusCaretAndSelectionThroughARefill)
   EXPECT_EQ(edit->text(), QStringLiteral("invoice"));
   EXPECT_EQ(view->GridEntities->RowCount(), 101);
 }
+
+}  // namespace
 
 #include "View.Base.Grid.Test.moc"
