@@ -5,8 +5,10 @@
 #include <QtCore/QThread>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace CoreErrorReportingTest {
 
@@ -163,9 +165,24 @@ TEST(CoreErrorReporting, UnsubscribedHearsNothing)
   EXPECT_EQ(calls, 1);
 }
 
+// Death tests here run in a fresh process of their own (threads are running); the style goes
+// back to what it was whatever the test's outcome.
+class TDeathTestStyle
+{
+ public:
+  explicit TDeathTestStyle(const char* AStyle) : FPrevious(GTEST_FLAG_GET(death_test_style))
+  {
+    GTEST_FLAG_SET(death_test_style, AStyle);
+  }
+  ~TDeathTestStyle() { GTEST_FLAG_SET(death_test_style, FPrevious); }
+
+ private:
+  std::string FPrevious;
+};
+
 TEST(CoreErrorReportingDeathTest, UncaughtExceptionIsReportedBeforeTheEnd)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TDeathTestStyle style("threadsafe");
   EXPECT_DEATH(
       {
         TErExceptionReporter::Subscribe([](const TObject*, const TErExceptionReportMessage& AMessage) {
@@ -178,6 +195,15 @@ TEST(CoreErrorReportingDeathTest, UncaughtExceptionIsReportedBeforeTheEnd)
         }
       },
       "reported: fatal boom");
+}
+
+TEST(CoreErrorReportingDeathTest, AProcessThatEndsNormallyLeavesTheReporterReachable)
+{
+  // The reporter outlives the unit's end on purpose. Built with the leak checker (see
+  // tools/bruvex-sanitize), a reporter whose last pointer that end dropped is a leak, and the
+  // checker then ends the process with its own exit code instead of 0.
+  const TDeathTestStyle style("threadsafe");
+  EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace CoreErrorReportingTest
