@@ -1,6 +1,7 @@
 #include "core/Core.ErrorReporting.h"
 
 #include "core/Core.Format.h"
+#include "core/Core.Logging.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QRecursiveMutex>
@@ -281,4 +282,16 @@ void AcquiredExceptionHook(std::exception_ptr AException) noexcept
 void UnhandledExceptionHook(std::exception_ptr AException, quintptr AAddress) noexcept
 {
   ReportException(std::move(AException), AAddress);
+}
+
+void RunHandler(const QString& ALogPrefix, const std::function<void()>& ABody) noexcept
+{
+  try {
+    if (ABody) ABody();
+  } catch (...) {
+    try {
+      LogCurrentException(ALogPrefix);
+    } catch (...) {
+    }
+  }
 }

@@ -1,11 +1,14 @@
 #include "core/Core.ErrorReporting.h"
 
+#include "support/Test.Log.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QThread>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -163,6 +166,33 @@ TEST(CoreErrorReporting, UnsubscribedHearsNothing)
   TErExceptionReporter::Unsubscribe(handle);
   ReportException(std::make_exception_ptr(Exception(QStringLiteral("unheard"))), 0);
   EXPECT_EQ(calls, 1);
+}
+
+TEST(CoreErrorReporting, AHandlerKeepsWhatItsBodyRaisesAndLogsItOnce)
+{
+  struct Case { const char* Name; std::function<void()> Body; QStringList Lines; };
+  const QString prefix = QStringLiteral("[TViewBase.EditExit] exception: ");
+  const Case cases[] = {
+      {"own exception", [] { throw EConvertError(QStringLiteral("not a date")); },
+       {prefix + QStringLiteral("EConvertError, detail: not a date")}},
+      {"standard exception", [] { throw std::runtime_error("disk full"); },
+       {prefix + QStringLiteral("std::runtime_error, detail: disk full")}},
+      {"anything else thrown", [] { throw TForeignThrown(); }, {prefix + QStringLiteral("Unknown, detail: ")}},
+      {"a body that ends normally", [] {}, {}},
+  };
+  for (const Case& c : cases) {
+    const TestLog::TLogCapture log;
+    int after = 0;
+    RunHandler(prefix, [&] {
+      if (c.Body) c.Body();
+      ++after;
+    });
+    EXPECT_EQ(log.Lines(), c.Lines) << c.Name;
+    EXPECT_EQ(after, c.Lines.isEmpty() ? 1 : 0) << c.Name;
+  }
+  const TestLog::TLogCapture log;
+  RunHandler(prefix, nullptr);
+  EXPECT_TRUE(log.Lines().isEmpty());
 }
 
 // Death tests here run in a fresh process of their own (threads are running); the style goes
