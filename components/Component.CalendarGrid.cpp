@@ -1,8 +1,35 @@
 #include "components/Component.CalendarGrid.h"
 
+#include "core/Core.ErrorReporting.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
+
+namespace ComponentCalendarGrid {
+
+// The owner's answers are asked from inside Qt's painting and mouse handling; one that fails is
+// logged and taken as a plain cell that cannot be picked, and nothing goes on into Qt.
+TCalendarGrid::TCell Look(const TCalendarGrid& AGrid, int AColumn, int ARow)
+{
+  TCalendarGrid::TCell result;
+  if (AGrid.OnGetCell) {
+    RunHandler(QStringLiteral("[TCalendarGrid.OnGetCell] exception: "), [&] { result = AGrid.OnGetCell(AColumn, ARow); });
+  }
+  return result;
+}
+
+bool IsPickable(const TCalendarGrid& AGrid, int AColumn, int ARow)
+{
+  bool result = false;
+  if (AGrid.OnIsPickable) {
+    RunHandler(QStringLiteral("[TCalendarGrid.OnIsPickable] exception: "),
+               [&] { result = AGrid.OnIsPickable(AColumn, ARow); });
+  }
+  return result;
+}
+
+}  // namespace ComponentCalendarGrid
 
 TCalendarGrid::TCalendarGrid(int AColumnCount, int ARowCount, QWidget* AParent)
     : QWidget(AParent), FColumnCount(AColumnCount), FRowCount(ARowCount)
@@ -60,13 +87,13 @@ void TCalendarGrid::paintEvent(QPaintEvent*)
   for (int row = 0; row < FRowCount; ++row)
     for (int column = 0; column < FColumnCount; ++column) {
       const QRect cell = CellRect(column, row);
-      const TCell look = OnGetCell ? OnGetCell(column, row) : TCell();
+      const TCell look = ComponentCalendarGrid::Look(*this, column, row);
       const QRectF inner = QRectF(cell).adjusted(2, 2, -2, -2);
       if (look.IsChosen) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ChosenColor);
         painter.drawRoundedRect(inner, 6, 6);
-      } else if (column == FHoverColumn && row == FHoverRow && OnIsPickable && OnIsPickable(column, row)) {
+      } else if (column == FHoverColumn && row == FHoverRow && ComponentCalendarGrid::IsPickable(*this, column, row)) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(HoverColor);
         painter.drawRoundedRect(inner, 6, 6);
@@ -106,7 +133,7 @@ void TCalendarGrid::mouseMoveEvent(QMouseEvent* AEvent)
   int column = -1;
   int row = -1;
   CellAt(AEvent->position().toPoint(), column, row);
-  const bool isPickable = column >= 0 && OnIsPickable && OnIsPickable(column, row);
+  const bool isPickable = column >= 0 && ComponentCalendarGrid::IsPickable(*this, column, row);
   setCursor(isPickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
   if (column != FHoverColumn || row != FHoverRow) {
     FHoverColumn = column;

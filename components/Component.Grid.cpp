@@ -1,6 +1,7 @@
 #include "components/Component.Grid.h"
 
 #include "components/Component.GridHeader.h"
+#include "core/Core.ErrorReporting.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
@@ -25,6 +26,14 @@ class TFrozenView : public QTableView
  public:
   using QTableView::QTableView;
 };
+
+// The grid's events run the screen's code from inside Qt's painting, input and editing; what that
+// code raises stays here, one log line naming the event, and never goes on into Qt.
+template <typename... TArgs, typename... TValues>
+void Fire(const QString& ALogPrefix, const std::function<void(TArgs...)>& AEvent, TValues&&... AValues)
+{
+  if (AEvent) RunHandler(ALogPrefix, [&] { AEvent(std::forward<TValues>(AValues)...); });
+}
 
 QString IconPath(const QString& AIcon, const QString& AColor)
 {
@@ -104,7 +113,7 @@ void TGridCellDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
   else if (colors.EvenRowFill.isValid() && (AIndex.row() % 2) == 1)
     layout.FillColor = colors.EvenRowFill;
   layout.BorderColor = colors.Border;
-  if (FGrid->OnGetCellLayout) FGrid->OnGetCellLayout(col, row, layout, state);
+  ComponentGrid::Fire(QStringLiteral("[TGridView.OnGetCellLayout] exception: "), FGrid->OnGetCellLayout, col, row, layout, state);
 
   const QRect r = AOption.rect;
   APainter->save();
@@ -141,7 +150,7 @@ void TGridCellDelegate::paint(QPainter* APainter, const QStyleOptionViewItem& AO
     const QPoint mouse = isHoverRow ? FGrid->viewport()->mapFromGlobal(QCursor::pos()) : QPoint(-1, -1);
     PaintControl(APainter, r, cell, metrics, isHoverRow, mouse);
   }
-  if (FGrid->OnCellAfterDraw) FGrid->OnCellAfterDraw(APainter, r, col, row);
+  ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellAfterDraw] exception: "), FGrid->OnCellAfterDraw, APainter, r, col, row);
   APainter->restore();
 }
 
@@ -1061,17 +1070,17 @@ void TGridView::CellReleased(const QModelIndex& AIndex, const QRect& ACellRect, 
       switch (cell->Kind) {
         case TGridCellKind::CheckBox:
           SetChecked(col, row, !cell->IsChecked);
-          if (OnCellCheckBoxClick) OnCellCheckBoxClick(col, row);
+          ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellCheckBoxClick] exception: "), OnCellCheckBoxClick, col, row);
           break;
         case TGridCellKind::RadioButton:
           SetChecked(col, row, true);
-          if (OnCellRadioButtonClick) OnCellRadioButtonClick(col, row);
+          ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellRadioButtonClick] exception: "), OnCellRadioButtonClick, col, row);
           break;
         case TGridCellKind::Button:
-          if (OnCellButtonClick) OnCellButtonClick(col, row);
+          ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellButtonClick] exception: "), OnCellButtonClick, col, row);
           break;
         case TGridCellKind::Bitmap:
-          if (OnCellBitmapClick) OnCellBitmapClick(col, row);
+          ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellBitmapClick] exception: "), OnCellBitmapClick, col, row);
           break;
         case TGridCellKind::Text:
           break;
@@ -1079,26 +1088,30 @@ void TGridView::CellReleased(const QModelIndex& AIndex, const QRect& ACellRect, 
       return;
     }
   }
-  if (OnCellClick) OnCellClick(col, row);
+  ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellClick] exception: "), OnCellClick, col, row);
 }
 
 void TGridView::CellDoubleClicked(const QModelIndex& AIndex)
 {
-  if (AIndex.isValid() && OnCellDblClick) OnCellDblClick(AIndex.column(), AIndex.row() + FFixedRows);
+  if (AIndex.isValid())
+    ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellDblClick] exception: "), OnCellDblClick, AIndex.column(), AIndex.row() + FFixedRows);
 }
 
 bool TGridView::IsCellEditable(const QModelIndex& AIndex) const
 {
   if (!OnGetCellReadOnly || !FModel->IsValid(AIndex.row(), AIndex.column())) return false;
   if (FModel->At(AIndex.row(), AIndex.column())->Kind != TGridCellKind::Text) return false;
+  // A failing answer leaves the cell read-only.
   bool isReadOnly = true;
-  OnGetCellReadOnly(AIndex.column(), AIndex.row() + FFixedRows, isReadOnly);
+  ComponentGrid::Fire(QStringLiteral("[TGridView.OnGetCellReadOnly] exception: "), OnGetCellReadOnly, AIndex.column(),
+                      AIndex.row() + FFixedRows, isReadOnly);
   return !isReadOnly;
 }
 
 void TGridView::CellEdited(const QModelIndex& AIndex, QWidget* AEditor)
 {
-  if (OnCellEditDone) OnCellEditDone(AIndex.column(), AIndex.row() + FFixedRows, AEditor);
+  ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellEditDone] exception: "), OnCellEditDone, AIndex.column(),
+                      AIndex.row() + FFixedRows, AEditor);
 }
 
 void TGridView::resizeEvent(QResizeEvent* AEvent)
@@ -1151,7 +1164,9 @@ void TGridView::scrollTo(const QModelIndex& AIndex, ScrollHint AHint)
 void TGridView::currentChanged(const QModelIndex& ACurrent, const QModelIndex& APrevious)
 {
   QTableView::currentChanged(ACurrent, APrevious);
-  if (ACurrent.isValid() && ACurrent != APrevious && OnSelectedCell) OnSelectedCell(ACurrent.column(), ACurrent.row() + FFixedRows);
+  if (ACurrent.isValid() && ACurrent != APrevious)
+    ComponentGrid::Fire(QStringLiteral("[TGridView.OnSelectedCell] exception: "), OnSelectedCell, ACurrent.column(),
+                        ACurrent.row() + FFixedRows);
 }
 
 void TGridView::TrackHover(QWidget* AViewport, const QPoint& APos)

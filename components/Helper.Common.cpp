@@ -96,12 +96,14 @@ void SafeFree(QWidget* AControl) noexcept
 void SafeFree(QLineEdit* AEdit) noexcept
 {
   if (AEdit == nullptr) return;
+  // The edit's focus handlers keep their exceptions to themselves; one that still gets out is
+  // logged here, and the edit is freed all the same rather than left alive and visible.
   try {
     if (AEdit->hasFocus()) AEdit->clearFocus();
-    InternalSafeFree(AEdit);
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeFree(TEdit)] exception: "));
   }
+  InternalSafeFree(AEdit);
 }
 
 void SafeFree(QLayout* ALayout) noexcept

@@ -22,7 +22,8 @@ void InternalSafeFree(QObject* AObject) noexcept;
 // A control: removed from its parent, then freed.
 void SafeFree(QWidget* AControl) noexcept;
 // An edit box: the keyboard focus is taken off it first, so its focus-out work runs while it
-// is still whole, then it is removed from its parent and freed.
+// is still whole, then it is removed from its parent and freed, also when taking the focus off
+// failed.
 void SafeFree(QLineEdit* AEdit) noexcept;
 // Any other user-interface object (a layout): removed from its parent, then freed.
 void SafeFree(QLayout* ALayout) noexcept;

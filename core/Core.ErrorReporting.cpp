@@ -1,6 +1,7 @@
 #include "core/Core.ErrorReporting.h"
 
 #include "core/Core.Format.h"
+#include "core/Core.Logging.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QRecursiveMutex>
@@ -74,6 +75,10 @@ void Deliver(const TObject* ASender, const TErExceptionReportMessage& AMessage)
 }
 
 std::atomic<TErExceptionReporter*> Instance{nullptr};
+// The reporter is made once and never freed: a detached worker may still be inside a report while
+// the program's statics are torn down. This pointer keeps it reachable after the unit's end has
+// cleared Instance, so the end of every process leaves nothing behind that no one points at.
+TErExceptionReporter* Made = nullptr;
 std::terminate_handler PreviousTerminate = nullptr;
 
 // An exception that nothing caught: report it, then end the program as before.
@@ -92,17 +97,18 @@ struct TUnit
   TUnit()
   {
     try {
-      Instance.store(new TErExceptionReporter());
+      Made = new TErExceptionReporter();
     } catch (...) {
-      Instance.store(nullptr);
+      Made = nullptr;
     }
+    Instance.store(Made);
     PreviousTerminate = std::set_terminate(&TerminateHook);
   }
   ~TUnit()
   {
     try {
       if (std::get_terminate() == &TerminateHook) std::set_terminate(PreviousTerminate);
-      // The reporter stays allocated: a detached worker may still be inside a report.
+      // The reporter stays allocated (see Made): a detached worker may still be inside a report.
       Instance.store(nullptr);
     } catch (...) {
     }
@@ -276,4 +282,16 @@ void AcquiredExceptionHook(std::exception_ptr AException) noexcept
 void UnhandledExceptionHook(std::exception_ptr AException, quintptr AAddress) noexcept
 {
   ReportException(std::move(AException), AAddress);
+}
+
+void RunHandler(const QString& ALogPrefix, const std::function<void()>& ABody) noexcept
+{
+  try {
+    if (ABody) ABody();
+  } catch (...) {
+    try {
+      LogCurrentException(ALogPrefix);
+    } catch (...) {
+    }
+  }
 }

@@ -125,3 +125,10 @@ void ReportException(std::exception_ptr AException, quintptr AAddress) noexcept;
 void AcquiredExceptionHook(std::exception_ptr AException) noexcept;
 // An exception nothing caught, before the program ends.
 void UnhandledExceptionHook(std::exception_ptr AException, quintptr AAddress) noexcept;
+
+// The exception boundary of an event handler, slot or timer callback. Qt does not support an
+// exception passing through its code and leaves its own state half done (focus, pointers it
+// guards), so none may leave one: the handler's body runs in here, and whatever it raises is
+// logged once at level Error as ALogPrefix + class name + ", detail: " + message (the line of
+// LogCurrentException) and goes no further. Never raises.
+void RunHandler(const QString& ALogPrefix, const std::function<void()>& ABody) noexcept;

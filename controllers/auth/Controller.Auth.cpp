@@ -222,6 +222,10 @@ void ApplyAuthToBroker(TObject* AThread, const TAuth* AAuth)
   TBroker* broker = worker->Broker();
   TAuth* auth = broker ? broker->Auth() : nullptr;
   if (!auth) return;
+  const TUser* user = AAuth->User();
+  // The session's language is the new user's before the sign-in reads as done: whoever waits for
+  // that state and then asks for something must not be answered in the previous user's language.
+  broker->SetLocale(user->LocaleId());
   {
     TDataLock lock(auth);
     if (!lock) return;
@@ -230,8 +234,6 @@ void ApplyAuthToBroker(TObject* AThread, const TAuth* AAuth)
     auth->SetRemoteState(TRemoteDataState::Success);
     auth->SetRemoteError(QString());
   }
-  const TUser* user = AAuth->User();
-  broker->SetLocale(user->LocaleId());
   const QString photo = user->PhotoUrl();
   if (!photo.isEmpty()) broker->StartDownloadFile(photo);
   const QString preview = user->PreviewPhotoUrl();

@@ -4,6 +4,7 @@
 #include "components/Helper.TMS.FMXGrid.h"
 
 #include "components/Component.TestSupport.h"
+#include "core/Core.Object.h"
 #include "support/Test.Guards.h"
 #include "support/Test.ModelTester.h"
 
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using ComponentTestSupport::TLogCapture;
 
 class GridTest : public ::testing::Test
 {
@@ -87,6 +90,56 @@ TEST_F(GridTest, ClicksOnPaintedControlsRaiseTheirEvents)
   QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, ControlCentre(0, 2));
   EXPECT_TRUE(Grid->Checked(0, 2));
   EXPECT_EQ(events, QStringList{QStringLiteral("cell 0,2")});
+}
+
+TEST_F(GridTest, AScreenEventThatRaisesIsLoggedAndGoesNoFurtherIntoQt)
+{
+  int calls = 0;
+  const auto fail = [&] {
+    ++calls;
+    throw EConvertError(QStringLiteral("screen"));
+  };
+  int acts = 0;
+  const auto clickCell = [&](QPoint APos) { QTest::mouseClick(Grid->viewport(), Qt::LeftButton, {}, APos); };
+  struct TCase { QString Event; std::function<void()> Arm; std::function<void()> Act; };
+  const TCase cases[] = {
+      {QStringLiteral("OnCellClick"), [&] { Grid->OnCellClick = [&](int, int) { fail(); }; },
+       [&] { clickCell(Grid->CellRect(1, 3).center()); }},
+      {QStringLiteral("OnCellButtonClick"), [&] { Grid->OnCellButtonClick = [&](int, int) { fail(); }; },
+       [&] { clickCell(ControlCentre(3, 2)); }},
+      {QStringLiteral("OnCellDblClick"), [&] { Grid->OnCellDblClick = [&](int, int) { fail(); }; },
+       [&] {
+         // The second press of a double click, as the window system delivers it.
+         const QPoint at = Grid->CellRect(1, 2 + (acts++ % 2)).center();
+         clickCell(at);
+         QMouseEvent press(QEvent::MouseButtonDblClick, QPointF(at), QPointF(Grid->viewport()->mapToGlobal(at)), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(Grid->viewport(), &press);
+       }},
+      {QStringLiteral("OnSelectedCell"), [&] { Grid->OnSelectedCell = [&](int, int) { fail(); }; },
+       [&] { clickCell(Grid->CellRect(1, 2 + (acts++ % 2)).center()); }},
+      {QStringLiteral("OnGetCellLayout"), [&] { Grid->OnGetCellLayout = [&](int, int, TGridCellLayout&, int) { fail(); }; },
+       [&] { (void)Grid->grab(); }},
+  };
+  for (const TCase& c : cases) {
+    Grid->OnCellClick = nullptr;
+    Grid->OnCellButtonClick = nullptr;
+    Grid->OnCellDblClick = nullptr;
+    Grid->OnSelectedCell = nullptr;
+    Grid->OnGetCellLayout = nullptr;
+    c.Arm();
+    calls = 0;
+    TLogCapture log;
+    // Twice: the grid goes on working after the first failure.
+    c.Act();
+    c.Act();
+    Grid->OnGetCellLayout = nullptr;
+    EXPECT_GE(calls, 2) << qPrintable(c.Event);
+    EXPECT_EQ(log.Lines().size(), calls) << qPrintable(c.Event);
+    EXPECT_EQ(log.Lines().filter(QStringLiteral("[TGridView.") + c.Event + QStringLiteral("] exception: EConvertError, detail: screen")).size(),
+              calls)
+        << qPrintable(c.Event);
+  }
 }
 
 TEST_F(GridTest, HoverOnlyButtonsReactOnlyOnTheRowUnderTheMouse)

@@ -1,6 +1,7 @@
 #include "components/Helper.Common.h"
 
 #include "Component.TestSupport.h"
+#include "core/Core.ErrorReporting.h"
 #include "core/Core.Object.h"
 
 #include <gtest/gtest.h>
@@ -36,20 +37,45 @@ class TFocusWatch : public QObject
   QLayout* FLayout;
 };
 
-// An edit whose focus-out work fails once.
-class TFailingEdit : public QLineEdit
+// An edit whose focus handling lets an exception out once, while its focus is being taken off
+// (the announcement that the focus is about to go, which comes before Qt changes anything).
+class TRaisingEdit : public QLineEdit
 {
  public:
   using QLineEdit::QLineEdit;
 
  protected:
-  void focusOutEvent(QFocusEvent* AEvent) override
+  bool event(QEvent* AEvent) override
   {
-    QLineEdit::focusOutEvent(AEvent);
-    if (FIsFailing) {
+    if (AEvent->type() == QEvent::FocusAboutToChange && FIsFailing) {
       FIsFailing = false;
       throw EConvertError(QStringLiteral("focus"));
     }
+    return QLineEdit::event(AEvent);
+  }
+
+ private:
+  bool FIsFailing = true;
+};
+
+// An edit whose focus-out work fails once, the way every handler is written: the exception
+// stays inside the handler, which logs it.
+class TFailingEdit : public QLineEdit
+{
+ public:
+  using QLineEdit::QLineEdit;
+  static QString LogPrefix() { return QStringLiteral("[TFailingEdit.EditExit] exception: "); }
+
+ protected:
+  void focusOutEvent(QFocusEvent* AEvent) override
+  {
+    QLineEdit::focusOutEvent(AEvent);
+    RunHandler(LogPrefix(), [this] {
+      if (FIsFailing) {
+        FIsFailing = false;
+        throw EConvertError(QStringLiteral("focus"));
+      }
+    });
   }
 
  private:
@@ -133,16 +159,36 @@ TEST_F(HelperCommonTest, ALayoutLeavesTheLayoutHoldingIt)
   EXPECT_EQ(FHost->layout(), nullptr);
 }
 
-TEST_F(HelperCommonTest, AFailureIsLoggedOnceAndTheCallReturns)
+TEST_F(HelperCommonTest, AnEditIsFreedEvenWhenTakingTheFocusOffRaises)
 {
-  auto* edit = new TFailingEdit;
+  QPointer<QLineEdit> edit = new TRaisingEdit;
+  FLayout->addWidget(new QLineEdit);
   FLayout->addWidget(edit);
   Activate();
   edit->setFocus();
   ASSERT_TRUE(edit->hasFocus());
   TLogCapture log;
-  SafeFree(edit);
+  SafeFree(edit.data());
   EXPECT_EQ(log.Lines(), QStringList{QStringLiteral("[SafeFree(TEdit)] exception: EConvertError, detail: focus")});
+  // Not left alive and visible in the screen.
+  EXPECT_TRUE(edit.isNull());
+  EXPECT_EQ(FLayout->count(), 1);
+}
+
+TEST_F(HelperCommonTest, AFocusOutFailureStaysInTheEditsHandlerAndTheEditIsFreed)
+{
+  QPointer<QLineEdit> edit = new TFailingEdit;
+  FLayout->addWidget(new QLineEdit);
+  FLayout->addWidget(edit);
+  Activate();
+  edit->setFocus();
+  ASSERT_TRUE(edit->hasFocus());
+  TLogCapture log;
+  SafeFree(edit.data());
+  EXPECT_EQ(log.Lines(), QStringList{TFailingEdit::LogPrefix() + QStringLiteral("EConvertError, detail: focus")});
+  EXPECT_TRUE(edit.isNull());
+  EXPECT_EQ(FLayout->count(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,12 +1,17 @@
 #include "core/Core.ErrorReporting.h"
 
+#include "support/Test.Log.h"
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QThread>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace CoreErrorReportingTest {
 
@@ -163,9 +168,51 @@ TEST(CoreErrorReporting, UnsubscribedHearsNothing)
   EXPECT_EQ(calls, 1);
 }
 
+TEST(CoreErrorReporting, AHandlerKeepsWhatItsBodyRaisesAndLogsItOnce)
+{
+  struct Case { const char* Name; std::function<void()> Body; QStringList Lines; };
+  const QString prefix = QStringLiteral("[TViewBase.EditExit] exception: ");
+  const Case cases[] = {
+      {"own exception", [] { throw EConvertError(QStringLiteral("not a date")); },
+       {prefix + QStringLiteral("EConvertError, detail: not a date")}},
+      {"standard exception", [] { throw std::runtime_error("disk full"); },
+       {prefix + QStringLiteral("std::runtime_error, detail: disk full")}},
+      {"anything else thrown", [] { throw TForeignThrown(); }, {prefix + QStringLiteral("Unknown, detail: ")}},
+      {"a body that ends normally", [] {}, {}},
+  };
+  for (const Case& c : cases) {
+    const TestLog::TLogCapture log;
+    int after = 0;
+    RunHandler(prefix, [&] {
+      if (c.Body) c.Body();
+      ++after;
+    });
+    EXPECT_EQ(log.Lines(), c.Lines) << c.Name;
+    EXPECT_EQ(after, c.Lines.isEmpty() ? 1 : 0) << c.Name;
+  }
+  const TestLog::TLogCapture log;
+  RunHandler(prefix, nullptr);
+  EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+// Death tests here run in a fresh process of their own (threads are running); the style goes
+// back to what it was whatever the test's outcome.
+class TDeathTestStyle
+{
+ public:
+  explicit TDeathTestStyle(const char* AStyle) : FPrevious(GTEST_FLAG_GET(death_test_style))
+  {
+    GTEST_FLAG_SET(death_test_style, AStyle);
+  }
+  ~TDeathTestStyle() { GTEST_FLAG_SET(death_test_style, FPrevious); }
+
+ private:
+  std::string FPrevious;
+};
+
 TEST(CoreErrorReportingDeathTest, UncaughtExceptionIsReportedBeforeTheEnd)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TDeathTestStyle style("threadsafe");
   EXPECT_DEATH(
       {
         TErExceptionReporter::Subscribe([](const TObject*, const TErExceptionReportMessage& AMessage) {
@@ -178,6 +225,15 @@ TEST(CoreErrorReportingDeathTest, UncaughtExceptionIsReportedBeforeTheEnd)
         }
       },
       "reported: fatal boom");
+}
+
+TEST(CoreErrorReportingDeathTest, AProcessThatEndsNormallyLeavesTheReporterReachable)
+{
+  // The reporter outlives the unit's end on purpose. Built with the leak checker (see
+  // tools/bruvex-sanitize), a reporter whose last pointer that end dropped is a leak, and the
+  // checker then ends the process with its own exit code instead of 0.
+  const TDeathTestStyle style("threadsafe");
+  EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace CoreErrorReportingTest

@@ -252,12 +252,21 @@ TEST_F(ControllerRole, ARoleWithoutTheRightCannotChangeRoles)
       {"add", [&] { return StartRoleAdd(Broker, status, &own); }},
       {"delete", [&] { return StartRoleDelete(Broker, status, &own); }},
   };
+  const auto isSignInSent = [&] {
+    for (const QJsonValue& entry : Standin.RequestLog())
+      if (entry.toObject().value(QStringLiteral("path")).toString().endsWith(QStringLiteral("/sign_in"))) return true;
+    return false;
+  };
   for (const TCase& c : cases) {
+    Standin.ClearRequestLog();
     ASSERT_EQ(c.Start(), 0) << c.Name;
     Wait(status);
     EXPECT_EQ(status->State(), TDataState::Failed) << c.Name;
     EXPECT_EQ(status->RemoteState(), TRemoteDataState::Success) << c.Name;
     EXPECT_EQ(status->RemoteError(), QStringLiteral("403")) << c.Name;
+    // The refusal's re-sign-in starts just after the status reads Failed; it must be over before
+    // the next sign-in, or it can land after it and sign the user in again.
+    EXPECT_TRUE(WaitUntil(isSignInSent, 5000)) << c.Name;
     WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 5000);
   }
   // Once an administrator grants the role data access and view on "roles", the same user may.
