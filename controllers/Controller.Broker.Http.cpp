@@ -1007,6 +1007,9 @@ void TBrokerHttpThread::StartAuth(const QString& ALocale, const QString& ALogin,
   {
     TBrokerLockGuard lock(Critical());
     if (!lock || !Tasks() || !broker) return;
+    // Before the state: a running sign-in that checks the generation under the Auth's lock either
+    // writes before this Waiting or not at all.
+    FAuthGeneration.fetch_add(1);
     if (auth) auth->SetState(TDataState::Waiting);
     task = std::make_unique<TBrokerTaskAuth>(this, ALocale, ALogin, APassword);
     Tasks()->Insert(task, true, true);

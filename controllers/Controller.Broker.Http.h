@@ -624,6 +624,9 @@ class TBrokerHttpThread : public TBrokerSessionThread
 
   // Marks the broker's Auth Waiting and queues a sign-in out of turn with duplicate removal.
   void StartAuth(const QString& ALocale, const QString& ALogin, const QString& APassword);
+  // Counts the sign-ins started. A sign-in task writes the broker's Auth only while no newer one
+  // was started, so an older sign-in that ends late never reads as the outcome of the newer one.
+  quint64 AuthGeneration() const noexcept { return FAuthGeneration.load(); }
   // Hands a new session triple to the broker, which writes it into every worker that sends requests.
   void ChangeSessionAuth(const QString& ASessionAccessToken, const QString& ASessionClient,
                          const QString& ASessionUid);
@@ -675,4 +678,5 @@ class TBrokerHttpThread : public TBrokerSessionThread
 
   QString FAppVersion;
   std::unique_ptr<TBrokerHttpSession> FSession;
+  std::atomic<quint64> FAuthGeneration{0};
 };

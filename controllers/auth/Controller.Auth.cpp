@@ -10,6 +10,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <functional>
 
 namespace ControllerAuth {
 
@@ -31,6 +32,9 @@ bool ParseObject(const QString& AText, QJsonObject& AObject)
   return !AObject.isEmpty();
 }
 
+// ApplyAuthToBroker, done only while AIsCurrent answers true (always when it is empty).
+void ApplyAuth(TObject* AThread, const TAuth* AAuth, const std::function<bool()>& AIsCurrent);
+
 }  // namespace ControllerAuth
 
 using namespace ControllerAuth;
@@ -42,11 +46,19 @@ TBrokerTaskAuth::TBrokerTaskAuth(TObject* AOwner, const QString& ALocale, const 
     : TBrokerHttpTask<>(AOwner, ALocale, QString()), FLogin(ALogin), FPassword(APassword)
 {
   CheckOwner(AOwner);
+  if (const auto* worker = dynamic_cast<const TBrokerHttpThread*>(AOwner)) FGeneration = worker->AuthGeneration();
 }
 
 TBrokerTaskAuth::TBrokerTaskAuth(const TBrokerTaskAuth& ASource)
     : TBrokerTaskAuth(ASource.Owner(), ASource.Locale(), ASource.FLogin, ASource.FPassword)
 {
+  FGeneration = ASource.FGeneration;
+}
+
+bool TBrokerTaskAuth::IsSuperseded() const
+{
+  const auto* worker = dynamic_cast<const TBrokerHttpThread*>(Owner());
+  return worker && worker->AuthGeneration() != FGeneration;
 }
 
 TBrokerTaskAuth::~TBrokerTaskAuth()
@@ -82,7 +94,7 @@ void TBrokerTaskAuth::UpdateStates(TDataState AState, TRemoteDataState ARemoteSt
     TAuth* auth = broker ? broker->Auth() : nullptr;
     if (!auth) return;
     TDataLock lock(auth);
-    if (!lock) return;
+    if (!lock || IsSuperseded()) return;
     auth->SetState(AState);
     auth->SetRemoteState(ARemoteState);
     auth->SetRemoteError(ARemoteError);
@@ -174,7 +186,7 @@ void TBrokerTaskAuth::TaskExecute()
               auth.SetCountry(&found);
               auth.User()->SetTimePlanId(SafeJsonInteger(clientSystem.toObject().value(QStringLiteral("time_plan_id")), qint64(-1)));
             }
-            ApplyAuthToBroker(owner, &auth);
+            ControllerAuth::ApplyAuth(owner, &auth, [this] { return !IsSuperseded(); });
             SetTaskState(TBrokerTaskState::Success);
           }
         } else {
@@ -217,18 +229,25 @@ void TBrokerTaskAuth::TaskExecute()
 
 void ApplyAuthToBroker(TObject* AThread, const TAuth* AAuth)
 {
+  ControllerAuth::ApplyAuth(AThread, AAuth, nullptr);
+}
+
+void ControllerAuth::ApplyAuth(TObject* AThread, const TAuth* AAuth, const std::function<bool()>& AIsCurrent)
+{
   auto* worker = dynamic_cast<TBrokerHttpThread*>(AThread);
   if (!worker || !AAuth) return;
   TBroker* broker = worker->Broker();
   TAuth* auth = broker ? broker->Auth() : nullptr;
   if (!auth) return;
+  if (AIsCurrent && !AIsCurrent()) return;
   const TUser* user = AAuth->User();
   // The session's language is the new user's before the sign-in reads as done: whoever waits for
   // that state and then asks for something must not be answered in the previous user's language.
   broker->SetLocale(user->LocaleId());
   {
     TDataLock lock(auth);
-    if (!lock) return;
+    // Checked again under the lock, which a newer start's Waiting also takes.
+    if (!lock || (AIsCurrent && !AIsCurrent())) return;
     auth->Assign(AAuth);
     auth->SetState(TDataState::Success);
     auth->SetRemoteState(TRemoteDataState::Success);

@@ -32,12 +32,15 @@ class TBrokerTaskAuth : public TBrokerHttpTask<>
 
  protected:
   QString BuildUrl() const override;
+  // A newer sign-in was started since this one: it writes nothing into the broker's Auth.
+  bool IsSuperseded() const override;
 
  private:
   void UpdateStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError) noexcept;
 
   QString FLogin;
   QString FPassword;
+  quint64 FGeneration = 0;  // the worker's sign-in count when this sign-in was started
 };
 
 // Tells the service which of the user's accounts the session is to act for.

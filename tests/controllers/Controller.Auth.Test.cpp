@@ -61,6 +61,23 @@ TEST_F(TAuthSignIn, ByEmailAndByPhoneWithTheTenantAndCountry)
   EXPECT_EQ(auth->Login(), QStringLiteral("70000000007"));
 }
 
+TEST_F(TAuthSignIn, OnlyTheNewestSignInWritesItsOutcome)
+{
+  // The first sign-in hangs in the service; meanwhile a second one is queued and a third takes
+  // its place. Neither the replaced one nor the older one that ends later reads as the outcome.
+  ASSERT_TRUE(Standin.AddFault(QJsonObject{{"path", "/current_user"}, {"kind", "delay"}, {"delay_ms", 1500}, {"times", 1}}));
+  Broker->StartAuth(UserEmail, UserPassword);
+  ASSERT_TRUE(WaitUntil([&] { return !RequestsTo(QStringLiteral("/current_user")).isEmpty(); }, 5000));
+  Broker->StartAuth(UserEmail, QStringLiteral("wrong-password"));
+  Broker->StartAuth(AdminEmail, AdminPassword);
+  EXPECT_EQ(Broker->Auth()->State(), TDataState::Waiting);
+  WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000);
+  EXPECT_EQ(Broker->Auth()->State(), TDataState::Success);
+  EXPECT_EQ(Broker->Auth()->Login(), AdminEmail);
+  EXPECT_EQ(Broker->Auth()->User()->Id(), 1);
+  EXPECT_EQ(RequestsTo(QStringLiteral("/login/sign_in")).size(), 2) << "the replaced sign-in is never sent";
+}
+
 TEST_F(TAuthSignIn, SeveralAccountsAndTheChoiceThatTheNextSignInKeeps)
 {
   ASSERT_EQ(SignIn(UserEmail, UserPassword), TDataState::Success);
