@@ -15,6 +15,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
+#include <cmath>
 #include <curl/curl.h>
 #include <mutex>
 #include <thread>
@@ -494,6 +495,22 @@ void TBrokerHttpTask<void>::AddQueryItem(QString& AUrl, const QString& AKey, con
   AUrl += AKey + QLatin1Char('=') + EncodeUrlParam(AValue);
 }
 
+void TBrokerHttpTask<void>::AddIdItem(QString& AUrl, const QString& AKey, qint64 AId)
+{
+  AddQueryItem(AUrl, AKey, AId >= 0 ? QString::number(AId) : QString());
+}
+
+void TBrokerHttpTask<void>::AddBoolItem(QString& AUrl, const QString& AKey, bool AValue)
+{
+  AddQueryItem(AUrl, AKey, AValue ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void TBrokerHttpTask<void>::AddNumberItem(QString& AUrl, const QString& AKey, double AValue)
+{
+  if (!std::isfinite(AValue)) throw EConvertError(QStringLiteral("The value of %1 is not a number.").arg(AKey));
+  AddQueryItem(AUrl, AKey, QString::number(AValue, 'g', 15));
+}
+
 void TBrokerHttpTask<void>::AddClientSystemItem(QString& AUrl, qint64 AClientSystemId, const QString& AKey)
 {
   if (AClientSystemId >= 0) AddQueryItem(AUrl, AKey, QString::number(AClientSystemId));
@@ -516,13 +533,23 @@ void TBrokerHttpTask<void>::AddSortItems(QString& AUrl, const QString& AField, b
   AddQueryItem(AUrl, QStringLiteral("sort_direction"), AIsSortAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
 }
 
+TBrokerAnswer TBrokerHttpTask<void>::ReadSuccess(const QJsonValue& ASuccess, int) const
+{
+  return IsJsonTrue(ASuccess) ? TBrokerAnswer::Accepted : TBrokerAnswer::Refused;
+}
+
+QString TBrokerHttpTask<void>::LogHead() const
+{
+  return QStringLiteral("[") + QString::fromLatin1(ClassName()) + QStringLiteral(".TaskExecute");
+}
+
 void TBrokerHttpTask<void>::TaskExecute()
 {
   TRemoteDataState remote = TRemoteDataState::Waiting;
   QString error;
   bool isAccepted = false;  // an answer said "success" true
   bool isLocal = false;     // refused before any request: no re-sign-in
-  const QString place = QStringLiteral("[") + QString::fromLatin1(ClassName());
+  const QString place = LogHead();
 
   SetTaskState(TBrokerTaskState::Executing);
   if (IsSuperseded()) {
@@ -583,7 +610,14 @@ void TBrokerHttpTask<void>::TaskExecute()
           if (!document.isObject()) throw ETaskStep(MethodFailText(method));
           const QJsonObject object = document.object();
           if (!object.isEmpty()) {
-            if (IsJsonTrue(object.value(QStringLiteral("success")))) {
+            const TBrokerAnswer answerKind = ReadSuccess(object.value(QStringLiteral("success")), status);
+            if (answerKind == TBrokerAnswer::Unusable) {
+              SetRetryCount(-1);
+              isAccepted = true;  // the service answered; a new sign-in would not change that
+              remote = TRemoteDataState::ParseFailed;
+              throw ETaskStep(QStringLiteral("Parse answer failed."));
+            }
+            if (answerKind == TBrokerAnswer::Accepted) {
               remote = TRemoteDataState::Success;
               error.clear();
               isAccepted = true;
@@ -604,7 +638,7 @@ void TBrokerHttpTask<void>::TaskExecute()
         if (TaskState() != TBrokerTaskState::Success) throw ETaskStep(MethodFailText(method));
       } catch (const ETaskStep&) {
       } catch (...) {
-        LogCurrentException(place + QStringLiteral(".TaskExecute.1] exception: "));
+        LogCurrentException(place + QStringLiteral(".1] exception: "));
       }
     } while (RetryCount() >= 0 && TaskState() != TBrokerTaskState::Success);
     if (TaskState() != TBrokerTaskState::Success) throw ETaskStep(FailText());
@@ -612,7 +646,7 @@ void TBrokerHttpTask<void>::TaskExecute()
     SetTaskState(TBrokerTaskState::Failed);
   } catch (...) {
     SetTaskState(TBrokerTaskState::Failed);
-    LogCurrentException(place + QStringLiteral(".TaskExecute.2] exception: "));
+    LogCurrentException(place + QStringLiteral(".2] exception: "));
   }
   if (TaskState() != TBrokerTaskState::Success) {
     if (remote == TRemoteDataState::Waiting)
@@ -626,11 +660,12 @@ void TBrokerHttpTask<void>::TaskExecute()
       ReportStates(TDataState::Success, remote, QString());
     } else {
       ReportStates(TDataState::Failed, remote, error);
-      if (!isLocal && !isAccepted && !IsSuperseded() && (remote != TRemoteDataState::Success || !error.isEmpty()))
+      if (!isLocal && !isAccepted && !IsSuperseded() && IsReAuthAllowed() &&
+          (remote != TRemoteDataState::Success || !error.isEmpty()))
         StartReAuth();
     }
   } catch (...) {
-    LogCurrentException(place + QStringLiteral(".TaskExecute.3] exception: "));
+    LogCurrentException(place + QStringLiteral(".3] exception: "));
   }
 }
 

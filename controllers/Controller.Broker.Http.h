@@ -217,6 +217,11 @@ enum class TBrokerHttpMethod { Get, Post, Put, Delete };
 // What the "data" of a successful answer must give: nothing, one entity, or a page of a list.
 enum class TBrokerResultKind { None, Entity, List };
 
+// How the "success" of an answer reads: accepted (its "data" is read next), refused by the service
+// (the error text is the status code; a re-sign-in follows), or accepted but unusable (ParseFailed,
+// no re-sign-in).
+enum class TBrokerAnswer { Accepted, Refused, Unusable };
+
 // Paging headers of a list answer.
 struct TBrokerPagesInfo
 {
@@ -278,14 +283,33 @@ class TBrokerHttpTask<void> : public TBrokerTask
   virtual void ReportStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError);
   // True when a newer request took over the status object; the task then does nothing more.
   virtual bool IsSuperseded() const { return false; }
+  // Reads "success" (undefined when absent) of an answer that came with AStatus. By default JSON
+  // true or the text "true" in any letter case is accepted and anything else refused.
+  virtual TBrokerAnswer ReadSuccess(const QJsonValue& ASuccess, int AStatus) const;
+  // Whether a failure asks the broker for a new sign-in. Tasks that run before anyone is signed
+  // in (registration, the currency lookup) answer false.
+  virtual bool IsReAuthAllowed() const { return true; }
+  // The head of the task's log lines, to which ".1] exception: " and the like are appended:
+  // "[<class>.TaskExecute" by default.
+  virtual QString LogHead() const;
 
   // ---- helpers for the hooks ----
   // UrlBase, or the broker's BaseUrl when the task was made without one.
   QString BaseUrlOrBroker() const;
   // Replaces "#locale#" by "locale=" + Locale and "#id#" by AId in decimal (empty below 0).
   QString ExpandPath(const QString& ATemplate, qint64 AId = -1) const;
+
+ public:
+  // ---- query items: used by the hooks and by the argument structs of the dictionaries ----
   // Appends "&" + AKey + "=" + the encoded AValue (or "?" when the URL has no query yet).
   static void AddQueryItem(QString& AUrl, const QString& AKey, const QString& AValue);
+  // AKey + "=" + the id in decimal, or AKey + "=" with an empty value for an id below 0.
+  static void AddIdItem(QString& AUrl, const QString& AKey, qint64 AId);
+  // AKey + "=" + "true" or "false".
+  static void AddBoolItem(QString& AUrl, const QString& AKey, bool AValue);
+  // AKey + "=" + the number with "." and at most 15 significant digits, whatever the locale.
+  // Raises EConvertError for NaN or an infinity, which must never reach the service as "nan".
+  static void AddNumberItem(QString& AUrl, const QString& AKey, double AValue);
   // The tenant item "&filter_client_system=" + id, when the id is 0 or more.
   static void AddClientSystemItem(QString& AUrl, qint64 AClientSystemId,
                                   const QString& AKey = QStringLiteral("filter_client_system"));
@@ -293,6 +317,8 @@ class TBrokerHttpTask<void> : public TBrokerTask
   static void AddPagingItems(QString& AUrl, bool AIsPages, int APage, int ACount);
   // "&order_by=" + field + "&sort_direction=ASC|DESC" when AField is not empty.
   static void AddSortItems(QString& AUrl, const QString& AField, bool AIsSortAsc);
+
+ protected:
 
  private:
   QString FUrlBase;

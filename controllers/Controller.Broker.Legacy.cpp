@@ -1,6 +1,7 @@
 #include "controllers/Controller.Broker.Legacy.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/industry/Controller.Industry.h"
 #include "controllers/role/Controller.Role.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
@@ -13,6 +14,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
 {
   switch (AMember) {
     case TBrokerLegacyMember::ClientSystems: return std::make_unique<TClientSystems>();
+    case TBrokerLegacyMember::Industries: return std::make_unique<TIndustries>();
+    case TBrokerLegacyMember::StatusIndustryAdd: return std::make_unique<TStatusIndustryAdd>();
+    case TBrokerLegacyMember::StatusIndustryCheck: return std::make_unique<TStatusIndustryCheck>();
+    case TBrokerLegacyMember::StatusIndustryDelete: return std::make_unique<TStatusIndustryDelete>();
+    case TBrokerLegacyMember::StatusIndustryUpdate: return std::make_unique<TStatusIndustryUpdate>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();

@@ -170,3 +170,4 @@ int TOwnedItems<TBase>::Delete(int AIndex)
 
 template class TOwnedItems<TBaseList>;
 template class TOwnedItems<TRemoteData>;
+template class TOwnedItems<TPagedRemoteData>;

@@ -5,10 +5,21 @@
 #pragma once
 
 #include "models/Model.BaseList.h"
+#include "models/Model.PagedData.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <memory>
 #include <vector>
+
+// The result codes of the list and item operations; the values are the numbers callers test.
+enum TListCode : int {
+  ListSuccess = 0,
+  ListFailure = -1,
+  ListOutOfMemory = -2,
+  ListOutOfRange = -4,
+  ListNotFound = -5,
+};
 
 // Where a list answers differently from the others; set once by its constructor.
 struct TOwnedListStyle
@@ -109,6 +120,7 @@ class TOwnedItems : public TBase
 
 extern template class TOwnedItems<TBaseList>;
 extern template class TOwnedItems<TRemoteData>;
+extern template class TOwnedItems<TPagedRemoteData>;
 
 // -1, 0 or 1 as A is below, equal to or above B.
 inline int CompareOwnedListIds(qint64 A, qint64 B) noexcept
@@ -135,6 +147,56 @@ class TOwnedList : public TOwnedItems<TBase>
     TDataLock lock(this);
     if (!lock) return -5;
     return this->SearchIndex(AIsQuickFind, [&](int I) { return CompareOwnedListIds(Item(I)->Id(), AId); });
+  }
+  // 0 and Count - 1 for a list with items, else -1.
+  int First() const { return this->Count() > 0 ? 0 : -1; }
+  int Last() const { return this->Count() - 1; }
+
+  // The merge of a retrieved page into the list that accumulates pages: under this list's lock,
+  // an item whose id is already here takes the page item's values in place (the object stays),
+  // any other is added as a copy; nothing is removed and the paging is left to the caller. Ids
+  // are looked up through an index built once per merge, so merging page after page stays
+  // linear. 0, or the first failing copy's code (the merge still goes on); -1 without a lock.
+  int MergeById(const TOwnedList& APage)
+  {
+    if (&APage == this) return 0;
+    TDataLock lock(this);
+    TDataLock pageLock(&APage);
+    if (!lock || !pageLock) return -1;
+    QHash<qint64, int> index;
+    const auto& items = this->ItemList();
+    index.reserve(int(items.size()));
+    for (int i = int(items.size()) - 1; i >= 0; --i) index.insert(Item(i)->Id(), i);  // the first wins
+    int result = 0;
+    for (const auto& source : APage.ItemList()) {
+      const auto* item = static_cast<const TItem*>(source.get());
+      const qint64 id = item->Id();
+      const auto found = index.constFind(id);
+      int code;
+      if (found != index.constEnd()) {
+        code = Item(found.value())->Assign(item);
+      } else {
+        code = Add(item);
+        if (code == 0) index.insert(id, int(items.size()) - 1);
+      }
+      if (code != 0 && result == 0) result = code;
+    }
+    return result;
+  }
+
+  // The ids of 0 or more in list order, joined by "," (the empty text when there are none).
+  QString IdsText() const
+  {
+    TDataLock lock(this);
+    QString result;
+    if (!lock) return result;
+    for (const auto& source : this->ItemList()) {
+      const qint64 id = static_cast<const TItem*>(source.get())->Id();
+      if (id < 0) continue;
+      if (!result.isEmpty()) result += QLatin1Char(',');
+      result += QString::number(id);
+    }
+    return result;
   }
 
  protected:

@@ -1,0 +1,310 @@
+// The older generation of dictionary operations, declared once. A dictionary states what is its
+// own in a traits struct and names its task classes; the templates here give the requests, the
+// readers' use, the merge into the broker's list and the outcome (the shared frame of
+// TBrokerHttpTask). Example (industries):
+//
+//   struct TIndustryDictionary
+//   {
+//     using Item = TIndustry;
+//     using List = TIndustries;
+//     static constexpr const char* Path = "/industries";
+//     static constexpr auto ListMember = TBrokerLegacyMember::Industries;
+//     static constexpr auto AddMember = TBrokerLegacyMember::StatusIndustryAdd;   // and Check, Delete, Update
+//     // The item's values of an add or update as query items, in the service's order.
+//     static void WriteItem(QString& AUrl, const TIndustry& AItem);
+//     static bool ReadItem(const QJsonValue& AValue, TIndustry* AItem);
+//   };
+//   class TBrokerTaskIndustryAdd final : public TDictionaryAddTask<TBrokerTaskIndustryAdd, TIndustryDictionary>
+//   {
+//     ERP_CLASS(TBrokerTaskIndustryAdd)
+//     using TDictionaryAddTask::TDictionaryAddTask;
+//   };
+//
+// A retrieve also names its arguments: a struct with the values of the start method, in its
+// order, and `QString Query() const` (the path and query after the base URL); it may add
+// `bool IsRegistration() const` (a sign-up read: no new sign-in after a failure).
+#pragma once
+
+#include "controllers/Controller.Broker.Legacy.h"
+#include "controllers/Controller.Broker.h"
+#include "models/Model.BaseList.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonValue>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+// The status member of a check: "success" true or false with a 2xx status is the answer (false:
+// still referenced); any other status takes the refusal path; any other text is no answer.
+TBrokerAnswer ReadDictionaryCheckAnswer(const QJsonValue& ASuccess, int AStatus, bool& AIsUsed);
+
+// Common base: the task's class for its clone, the dictionary's traits.
+template <class TSelf, class TDict>
+class TDictionaryTask : public TBrokerLegacyTask
+{
+ public:
+  using TBrokerLegacyTask::TBrokerLegacyTask;
+  std::unique_ptr<TBrokerTask> TaskClone() const override
+  {
+    return std::make_unique<TSelf>(static_cast<const TSelf&>(*this));
+  }
+
+ protected:
+  // The broker's member of this task's operation, as its own class.
+  template <class T>
+  T* MemberAs() const noexcept
+  {
+    return dynamic_cast<T*>(this->MemberData());
+  }
+};
+
+// A task that sends one item: owns its copy of it.
+template <class TSelf, class TDict>
+class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
+{
+ public:
+  using Item = typename TDict::Item;
+
+  TDictionaryItemTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember, const Item* AItem)
+      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, AMember)
+  {
+    if (AItem && FItem.Assign(AItem) != 0) throw Exception(QStringLiteral("Copy the entity failed."));
+  }
+  TDictionaryItemTask(const TDictionaryItemTask& ASource) : TDictionaryTask<TSelf, TDict>(ASource)
+  {
+    if (FItem.Assign(&ASource.FItem) != 0) throw Exception(QStringLiteral("Copy the entity failed."));
+  }
+  const Item& Entity() const noexcept { return FItem; }
+
+ protected:
+  // The item's values as query items; a value that cannot be written (a number that is not one)
+  // fails the task before anything is sent.
+  bool CheckInputs() const override
+  {
+    try {
+      QString url;
+      TDict::WriteItem(url, FItem);
+      return true;
+    } catch (...) {
+      return false;
+    }
+  }
+  QString ItemUrl(const QString& APath) const
+  {
+    QString url = this->BaseUrlOrBroker() + APath;
+    TDict::WriteItem(url, FItem);
+    return url;
+  }
+  // Reads "data" into a new item: false when present and unreadable or, with AIsNeeded, absent.
+  bool ReadAnswerItem(const QJsonValue& AData, Item& AResult, bool AIsNeeded) const
+  {
+    if (AData.isUndefined() || AData.isNull()) return !AIsNeeded;
+    return TDict::ReadItem(AData, &AResult);
+  }
+
+ private:
+  Item FItem;
+};
+
+// POST <Path>?<item query>, empty form body; the id of the new entry goes to the add status.
+// An answer without a readable entry with an id is no answer (ParseFailed).
+template <class TSelf, class TDict>
+class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
+{
+ public:
+  static constexpr TBrokerLegacyMember StartMember = TDict::AddMember;
+  static constexpr bool IsListMember = false;
+
+  TDictionaryAddTask(TObject* AOwner, const QString& ALocale, const typename TDict::Item* AItem)
+      : TDictionaryItemTask<TSelf, TDict>(AOwner, ALocale, TDict::AddMember, AItem)
+  {
+  }
+
+ protected:
+  TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Post; }
+  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
+  QString BuildUrl() const override { return this->ItemUrl(QLatin1String(TDict::Path)); }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override
+  {
+    typename TDict::Item item;
+    if (!this->ReadAnswerItem(AData, item, true) || item.Id() < 0) return false;
+    if (auto* status = this->template MemberAs<TBrokerLegacyStatusId>()) status->SetId(item.Id());
+    return true;
+  }
+};
+
+// PUT <Path>/<id>?<item query>, empty form body. An item without an id is refused locally.
+template <class TSelf, class TDict>
+class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
+{
+ public:
+  static constexpr TBrokerLegacyMember StartMember = TDict::UpdateMember;
+  static constexpr bool IsListMember = false;
+
+  TDictionaryUpdateTask(TObject* AOwner, const QString& ALocale, const typename TDict::Item* AItem)
+      : TDictionaryItemTask<TSelf, TDict>(AOwner, ALocale, TDict::UpdateMember, AItem)
+  {
+  }
+
+ protected:
+  TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Put; }
+  bool CheckInputs() const override
+  {
+    return this->Entity().Id() >= 0 && TDictionaryItemTask<TSelf, TDict>::CheckInputs();
+  }
+  QString BuildUrl() const override
+  {
+    return this->ItemUrl(QLatin1String(TDict::Path) + QLatin1Char('/') + QString::number(this->Entity().Id()));
+  }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override
+  {
+    typename TDict::Item item;
+    return this->ReadAnswerItem(AData, item, false);
+  }
+};
+
+// A task on one entry by its id. An id below 0 is refused locally: nothing is sent.
+template <class TSelf, class TDict>
+class TDictionaryIdTask : public TDictionaryTask<TSelf, TDict>
+{
+ public:
+  TDictionaryIdTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember, qint64 AId)
+      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, AMember), FId(AId)
+  {
+  }
+  qint64 Id() const noexcept { return FId; }
+
+ protected:
+  bool CheckInputs() const override { return FId >= 0; }
+
+ private:
+  qint64 FId;
+};
+
+// DELETE <Path>/<id>?id=<id>, sent as it stands: the id is a number and nothing else reaches the path.
+template <class TSelf, class TDict>
+class TDictionaryDeleteTask : public TDictionaryIdTask<TSelf, TDict>
+{
+ public:
+  static constexpr TBrokerLegacyMember StartMember = TDict::DeleteMember;
+  static constexpr bool IsListMember = false;
+
+  TDictionaryDeleteTask(TObject* AOwner, const QString& ALocale, qint64 AId)
+      : TDictionaryIdTask<TSelf, TDict>(AOwner, ALocale, TDict::DeleteMember, AId)
+  {
+  }
+
+ protected:
+  TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Delete; }
+  bool IsURLEncode() const override { return false; }
+  QString BuildUrl() const override
+  {
+    const QString id = QString::number(this->Id());
+    return this->BaseUrlOrBroker() + QLatin1String(TDict::Path) + QLatin1Char('/') + id + QStringLiteral("?id=") + id;
+  }
+};
+
+// GET <Path>/entity_link_check?id=<id>; the check status learns whether the entry is still used.
+template <class TSelf, class TDict>
+class TDictionaryCheckTask : public TDictionaryIdTask<TSelf, TDict>
+{
+ public:
+  static constexpr TBrokerLegacyMember StartMember = TDict::CheckMember;
+  static constexpr bool IsListMember = false;
+
+  TDictionaryCheckTask(TObject* AOwner, const QString& ALocale, qint64 AId)
+      : TDictionaryIdTask<TSelf, TDict>(AOwner, ALocale, TDict::CheckMember, AId)
+  {
+  }
+
+ protected:
+  QString BuildUrl() const override
+  {
+    QString url = this->BaseUrlOrBroker() + QLatin1String(TDict::Path) + QStringLiteral("/entity_link_check");
+    this->AddIdItem(url, QStringLiteral("id"), this->Id());
+    return url;
+  }
+  TBrokerAnswer ReadSuccess(const QJsonValue& ASuccess, int AStatus) const override
+  {
+    return ReadDictionaryCheckAnswer(ASuccess, AStatus, FIsUsed);
+  }
+  bool ParseData(const QJsonValue&, const TBrokerPagesInfo&) override
+  {
+    if (auto* status = this->template MemberAs<TBrokerLegacyStatusCheck>()) status->SetIsUsed(FIsUsed);
+    return true;
+  }
+
+ private:
+  mutable bool FIsUsed = false;
+};
+
+// GET <base URL><Args.Query()>; the page is read item by item (entries without an id skipped) and
+// merged by id into the broker's list, which keeps the pages read since it was last cleared.
+template <class TSelf, class TDict, class TArgs>
+class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
+{
+ public:
+  static constexpr TBrokerLegacyMember StartMember = TDict::ListMember;
+  static constexpr bool IsListMember = true;
+
+  using List = typename TDict::List;
+
+  template <class... A>
+  TDictionaryRetrieveTask(TObject* AOwner, const QString& ALocale, A&&... AArgs)
+      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, TDict::ListMember), FArgs{std::forward<A>(AArgs)...}
+  {
+  }
+  const TArgs& Args() const noexcept { return FArgs; }
+
+ protected:
+  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::List; }
+  QString BuildUrl() const override { return this->BaseUrlOrBroker() + FArgs.Query(); }
+  bool IsReAuthAllowed() const override
+  {
+    if constexpr (requires(const TArgs& A) { A.IsRegistration(); })
+      return !FArgs.IsRegistration();
+    else
+      return true;
+  }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages) override
+  {
+    List page;
+    const QJsonArray items = AData.toArray();
+    for (const QJsonValue& value : items) {
+      if (value.isNull()) continue;
+      typename TDict::Item item;
+      if (!TDict::ReadItem(value, &item)) return false;
+      if (item.Id() < 0) continue;
+      if (page.Add(&item) != 0) return false;
+    }
+    List* member = this->template MemberAs<List>();
+    if (!member) return true;
+    TDataLock lock(member);
+    if (!lock) return false;
+    member->MergeById(page);
+    const bool isEmpty = member->Count() == 0;
+    member->SetTotalPages(isEmpty ? 0 : APages.TotalPages);
+    member->SetCurrentPage(isEmpty ? 0 : APages.CurrentPage);
+    if constexpr (std::is_base_of_v<TBaseList, List>) member->SetTotalItems(isEmpty ? 0 : APages.TotalItems);
+    return true;
+  }
+
+ private:
+  TArgs FArgs;
+};
+
+// The broker's start method of an older operation: under the broker's lock, when its HTTP worker
+// exists, the member is made ready (a status's previous result cleared; a list keeps its pages),
+// marked Waiting and the task queued behind every queued one. Raises "Empty broker" for none.
+// StartDictionary<TBrokerTaskIndustryAdd>(broker, &industry) makes and starts one task.
+void StartDictionaryTask(TBroker* ABroker, TBrokerLegacyMember AMember, bool AIsList,
+                         const std::function<std::unique_ptr<TBrokerTask>(TObject*, const QString&)>& AMake);
+
+template <class TTask, class... A>
+void StartDictionary(TBroker* ABroker, const A&... AArgs)
+{
+  StartDictionaryTask(ABroker, TTask::StartMember, TTask::IsListMember, [&](TObject* AWorker, const QString& ALocale) {
+    return std::make_unique<TTask>(AWorker, ALocale, AArgs...);
+  });
+}
