@@ -9,6 +9,7 @@
 #include "models/Model.Role.h"
 #include "models/Model.Translate.h"
 #include "views/View.User.GroupsRequests.h"
+#include "views/View.WidgetFailure.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -85,6 +86,8 @@ TViewReportProjectsInfo::TViewReportProjectsInfo(QWidget* AParent, TBroker* ABro
   LabelHeader->setContentsMargins(0, 5, 0, 5);
   TStyleBook::SetStyleLookup(LabelHeader, QStringLiteral("labeltitlestyle"));
   column->addWidget(LabelHeader);
+  FFailure = std::make_unique<TWidgetRetrieveFailure>(this, column, 1, QStringLiteral("projects_info_retrieve"),
+                                                      QStringLiteral("rpsi_error_data_retrieve"));
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -254,6 +257,7 @@ void TViewReportProjectsInfo::ApplyScreenOptions()
       labels[i]->setText(Translate(QLatin1String(Groups[i].Key)));
       labels[i]->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize()));
     }
+    FFailure->ApplyLook();
     // The panel and its rounded frame as the other widgets of the board draw them.
     const QString& sheet = GridStyleSheet(TStyleBook::IsDark(Theme()));
     if (PanelArea->styleSheet() != sheet) PanelArea->setStyleSheet(sheet);
@@ -289,8 +293,15 @@ void TViewReportProjectsInfo::StartDataRetrieve()
   StartProjectsInfoRetrieve(Broker(), FStatusProjectsInfoRetrieve);
 }
 
+bool TViewReportProjectsInfo::IsFailed() const noexcept
+{
+  return FFailure->IsFailed();
+}
+
 void TViewReportProjectsInfo::ScreenTasks(RViewBase& ANewView)
 {
+  // A failure older than the back-off asks again now, without waiting for the periodic refresh.
+  FFailure->BeforeTick();
   TViewBaseAuthRole::ScreenTasks(ANewView);
   try {
     if (Broker() && GetWaitState() == 0) WaitProjectsInfoRetrieve();
@@ -303,10 +314,10 @@ void TViewReportProjectsInfo::WaitProjectsInfoRetrieve()
 {
   QString errors;
   if (!ViewWidgetGrid::TakeRetrieve(FStatusProjectsInfoRetrieve.get(), FProjectsInfo.get(),
-                                    QStringLiteral("projects_info_retrieve"), errors))
+                                    QStringLiteral("projects_info_retrieve"), errors, ViewWidgetGrid::TOnFailure::Keep))
     return;
-  if (!errors.isEmpty()) MakeError(errors);
-  // A failure cleared the copy: the ring empties.
+  // A failure keeps the last good copy: the ring stays under the error text.
+  FFailure->Take(errors);
   ApplyProjectsInfoToComponents(FProjectsInfo->ProjectCount(), FProjectsInfo->CollobrateProjectCount(),
                                 FProjectsInfo->SubordinateProjectCount());
 }

@@ -1,7 +1,8 @@
 // The home-screen widget "Проекты": how the signed-in user's projects divide into own ones, ones
 // the user takes part in and the subordinates' ones, drawn as a ring of three segments with the
 // share of the own projects in the middle and a legend beside it. It refreshes every 5 minutes and
-// has no clicks.
+// has no clicks. A failed retrieval shows its error text in place over the last good ring and is
+// asked again after the back-off (TWidgetRetrieveFailure).
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
@@ -17,6 +18,7 @@ class QPieSeries;
 class QPieSlice;
 class TProjectsInfo;
 class TRectangle;
+class TWidgetRetrieveFailure;
 
 class TViewReportProjectsInfo : public TViewBaseAuthRole
 {
@@ -58,6 +60,8 @@ class TViewReportProjectsInfo : public TViewBaseAuthRole
   // Draws the ring and the per-cent text; negative counts count as 0, all 0 draws nothing.
   void ApplyProjectsInfoToComponents(int AProjectCount, int ACollobrateProjectCount, int ASubordinateProjectCount);
   void WaitProjectsInfoRetrieve();
+  // Whether the last retrieval failed (its error text is shown in place).
+  bool IsFailed() const noexcept;
   // The segments in the order own, participating, subordinates'.
   const std::array<TSegment, 3>& Segments() const noexcept { return FSegments; }
 
@@ -97,4 +101,5 @@ class TViewReportProjectsInfo : public TViewBaseAuthRole
   std::unique_ptr<TProjectsInfo> FProjectsInfo;
   QPieSeries* FSeries = nullptr;
   std::array<TSegment, 3> FSegments;
+  std::unique_ptr<TWidgetRetrieveFailure> FFailure;
 };

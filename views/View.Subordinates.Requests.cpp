@@ -1,6 +1,5 @@
 #include "views/View.Subordinates.Requests.h"
 
-#include "components/Helper.TMS.Grid.h"
 #include "controllers/Controller.Broker.h"
 #include "controllers/subordinate/Controller.Subordinate.Requests.h"
 #include "core/Core.Logging.h"
@@ -15,7 +14,6 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QStyle>
 
 namespace ViewSubordinatesRequests {
 
@@ -49,27 +47,19 @@ const QList<TColumn>& TViewSubordinatesRequests::Columns()
 }
 
 TViewSubordinatesRequests::TViewSubordinatesRequests(QWidget* AParent, TBroker* ABroker)
-    : TViewBaseAuthRole(AParent, ABroker),
+    : TViewWidgetGrid(AParent, ABroker,
+                      {Columns(), QStringLiteral("sub_rs_title"), QStringLiteral("requests_retrieve"),
+                       QStringLiteral("sub_rs_error_data_retrieve"), QSize(800, 400)}),
       FStatusRequestsRetrieve(std::make_shared<TBrokerTaskStatus<TSubordinatesRequests>>()),
       FRequests(std::make_unique<TSubordinatesRequests>()),
       FSelectedSubordinate(std::make_unique<TSubordinate>()),
       FSelectedUser(std::make_unique<TUser>())
 {
-  resize(800, 400);
-  Build(this, PanelArea, LayoutArea, LabelHeader, GridData);
   LabelHeader->setWordWrap(false);
-  connect(GridData, &QTableWidget::cellClicked, this, [this](int ARow, int ACol) {
-    if (ARow == 0 && GridDataCanSortColumn(ACol)) return;
-    GridDataCellClick(ACol, ARow);
-  });
 }
 
 TViewSubordinatesRequests::~TViewSubordinatesRequests()
 {
-  if (GridData) {
-    GridData->viewport()->removeEventFilter(this);
-    ViewWidgetGrid::ClearGrid(GridData);
-  }
   TData::WaitAndFree(FStatusRequestsRetrieve, 10);
 }
 
@@ -86,34 +76,24 @@ void TViewSubordinatesRequests::LazyRegisterView()
   TTranslatesManager::Register(group, QStringLiteral("sub_rs_grid_other"), QStringLiteral("Другие"));
 }
 
-QJsonObject TViewSubordinatesRequests::GetJsonConfig()
+TBrokerTaskStatusBase* TViewSubordinatesRequests::RetrieveStatus() const
 {
-  try {
-    return ColumnsConfig(GridData, Columns());
-  } catch (...) {
-    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "GetConfig"));
-    return QJsonObject();
-  }
+  return FStatusRequestsRetrieve.get();
 }
 
-void TViewSubordinatesRequests::SetJsonConfig(const QJsonObject* AValue)
+TData* TViewSubordinatesRequests::RetrieveResult() const
 {
-  try {
-    ApplyColumnsConfig(GridData, AValue, Columns());
-  } catch (...) {
-    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "SetConfig"));
-  }
+  return FRequests.get();
 }
 
-void TViewSubordinatesRequests::IsWidgetModeChanged(bool AValue)
+QString TViewSubordinatesRequests::SwitchTarget(quint16 AWaitState) const
 {
-  TViewBaseAuthRole::IsWidgetModeChanged(AValue);
-  ApplyWidgetMode(PanelArea, AValue);
+  return AWaitState == 1 ? QStringLiteral("TViewEmployee") : QStringLiteral("TViewRequests");
 }
 
 void TViewSubordinatesRequests::ApplyDefaultValues()
 {
-  TViewBaseAuthRole::ApplyDefaultValues();
+  TViewWidgetGrid::ApplyDefaultValues();
   FRequests->Clear();
   FSelectedSubordinate->Clear();
   FSelectedUser->Clear();
@@ -121,46 +101,16 @@ void TViewSubordinatesRequests::ApplyDefaultValues()
   ClearGrid();
 }
 
-void TViewSubordinatesRequests::ApplyScreenOptions()
-{
-  TViewBaseAuthRole::ApplyScreenOptions();
-  try {
-    LabelHeader->setText(Translate(QStringLiteral("sub_rs_title")));
-    TranslateHeader(this, GridData, Columns());
-    MakeGrid();
-  } catch (...) {
-    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "ApplyScreenOptions"));
-  }
-}
-
-void TViewSubordinatesRequests::InitializeView()
-{
-  TViewBaseAuthRole::InitializeView();
-  SetIsPeriodicallyDataRetrieveEnabled(true);
-  InitializeGrid();
-}
-
 void TViewSubordinatesRequests::InitializeGrid()
 {
-  ViewWidgetGrid::InitializeGrid(this, GridData, Columns());
+  TViewWidgetGrid::InitializeGrid();
   FIsSortAsc = true;
-  GridData->item(0, 0)->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-}
-
-void TViewSubordinatesRequests::ClearGrid()
-{
-  ViewWidgetGrid::ClearGrid(GridData);
-}
-
-void TViewSubordinatesRequests::MakeError(const QString& AErrorCodes)
-{
-  TViewBaseAuthRole::MakeError(AErrorCodes);
-  ReportError(this, AErrorCodes, QStringLiteral("requests_retrieve"), QStringLiteral("sub_rs_error_data_retrieve"));
+  GridData->SetSortMark(0, true);
 }
 
 void TViewSubordinatesRequests::StartDataRetrieve()
 {
-  TViewBaseAuthRole::StartDataRetrieve();
+  TViewWidgetGrid::StartDataRetrieve();
   if (!Broker() || !AuthRole()->Rights()->GetIsView(QStringLiteral("subordinates"))) return;
   if (FStatusRequestsRetrieve->State() != TDataState::Idle) {
     // Running, or its result is not taken yet (the tick takes it right after this step): the new
@@ -177,51 +127,21 @@ void TViewSubordinatesRequests::StartDataRetrieve()
   StartSubordinatesRequestsRetrieve(Broker(), FStatusRequestsRetrieve, &filter);
 }
 
-void TViewSubordinatesRequests::ScreenTasks(RViewBase& ANewView)
-{
-  TViewBaseAuthRole::ScreenTasks(ANewView);
-  try {
-    if (!Broker()) return;
-    switch (GetWaitState()) {
-      case 0: WaitRequestsRetrieve(); break;
-      case 1: SwitchToEmployee(ANewView); break;
-      case 2: SwitchToRequests(ANewView); break;
-      default: break;
-    }
-  } catch (...) {
-    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "ScreenTasks"));
-  }
-}
-
-void TViewSubordinatesRequests::WaitRequestsRetrieve()
-{
-  QString errors;
-  if (!TakeRetrieve(FStatusRequestsRetrieve.get(), FRequests.get(), QStringLiteral("requests_retrieve"), errors)) return;
-  if (!errors.isEmpty()) MakeError(errors);
-  MakeGrid();
-}
-
 void TViewSubordinatesRequests::MakeGrid()
 {
-  GridData->setUpdatesEnabled(false);
-  try {
-    ClearGrid();
-    const int count = FRequests->Count();
-    GridData->setRowCount(count + 1);
-    const quint32 red = ThemeColor(QStringLiteral("font_red"));
-    for (int i = 0; i < count; ++i) {
-      const TSubordinateRequests* item = FRequests->GetItem(i);
-      const int row = i + 1;
-      SetCell(GridData, 0, row, item->Title(), Columns().at(0).Align);
-      SetCell(GridData, 1, row, ViewSubordinatesRequests::CountText(item->Expired), Columns().at(1).Align);
-      SetCell(GridData, 2, row, ViewSubordinatesRequests::CountText(item->Today), Columns().at(2).Align);
-      SetCell(GridData, 3, row, ViewSubordinatesRequests::CountText(item->Other), Columns().at(3).Align);
-      SetCellColor(GridData, 1, row, red);
-    }
-  } catch (...) {
-    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "MakeGrid"));
+  ClearGrid();
+  const int count = FRequests->Count();
+  GridData->SetRowCount(count + 1);
+  const quint32 red = ThemeColor(QStringLiteral("font_red"));
+  for (int i = 0; i < count; ++i) {
+    const TSubordinateRequests* item = FRequests->GetItem(i);
+    const int row = i + 1;
+    SetCell(GridData, 0, row, item->Title());
+    SetCell(GridData, 1, row, ViewSubordinatesRequests::CountText(item->Expired));
+    SetCell(GridData, 2, row, ViewSubordinatesRequests::CountText(item->Today));
+    SetCell(GridData, 3, row, ViewSubordinatesRequests::CountText(item->Other));
+    SetCellColor(GridData, 1, row, red);
   }
-  GridData->setUpdatesEnabled(true);
 }
 
 bool TViewSubordinatesRequests::GridDataCanSortColumn(int ACol)
@@ -229,8 +149,7 @@ bool TViewSubordinatesRequests::GridDataCanSortColumn(int ACol)
   if (ACol != 0) return false;
   FIsSortAsc = !FIsSortAsc;
   FIsResortPending = true;
-  if (QTableWidgetItem* header = GridData->item(0, 0))
-    header->setIcon(style()->standardIcon(FIsSortAsc ? QStyle::SP_ArrowUp : QStyle::SP_ArrowDown));
+  GridData->SetSortMark(0, FIsSortAsc);
   SetLastStartDataRetrieve(0.0);
   return true;
 }
@@ -278,21 +197,6 @@ void TViewSubordinatesRequests::SelectSubordinate(const TSubordinateRequests* AR
   FSelectedUser->SetJob(ARequests->Job);
 }
 
-void TViewSubordinatesRequests::SwitchToEmployee(RViewBase& ANewView)
-{
-  // The employee card, when it is registered; until then the window says it is not there yet.
-  if (RViewBase target = ViewClassOrNotice(this, QStringLiteral("TViewEmployee"))) ANewView = target;
-  SetWaitState(0);
-  ApplyWaitState();
-}
-
-void TViewSubordinatesRequests::SwitchToRequests(RViewBase& ANewView)
-{
-  if (RViewBase target = ViewClassOrNotice(this, QStringLiteral("TViewRequests"))) ANewView = target;
-  SetWaitState(0);
-  ApplyWaitState();
-}
-
 void TViewSubordinatesRequests::GridDataMouseMove(const QPoint& APos)
 {
   try {
@@ -305,11 +209,4 @@ void TViewSubordinatesRequests::GridDataMouseMove(const QPoint& APos)
   } catch (...) {
     LogCurrentException(ViewWidgetGrid::LogPrefix(this, "GridDataMouseMove"));
   }
-}
-
-bool TViewSubordinatesRequests::eventFilter(QObject* AWatched, QEvent* AEvent)
-{
-  if (GridData && AWatched == GridData->viewport() && AEvent->type() == QEvent::MouseMove)
-    GridDataMouseMove(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
-  return TViewBaseAuthRole::eventFilter(AWatched, AEvent);
 }

@@ -16,7 +16,7 @@ class TSubordinateRequests;
 class TSubordinatesRequests;
 class TUser;
 
-class TViewSubordinatesRequests : public TViewBaseAuthRole
+class TViewSubordinatesRequests : public TViewWidgetGrid
 {
   Q_OBJECT
 
@@ -42,42 +42,25 @@ class TViewSubordinatesRequests : public TViewBaseAuthRole
   // Whether the names are asked for in ascending order (the name column's sort direction).
   bool IsSortAsc() const noexcept { return FIsSortAsc; }
 
-  // ---- overrides of the screen base
-  QJsonObject GetJsonConfig() override;
-  void SetJsonConfig(const QJsonObject* AValue) override;
-  void IsWidgetModeChanged(bool AValue) override;
   void ApplyDefaultValues() override;
-  void ApplyScreenOptions() override;
-  void InitializeView() override;
-  void MakeError(const QString& AErrorCodes) override;
-  using TViewBaseAuthRole::MakeError;
-  void ScreenTasks(RViewBase& ANewView) override;
   void StartDataRetrieve() override;
-
-  // ---- grid events (also reached from the grid's signals and mouse moves)
+  void InitializeGrid() override;
+  void MakeGrid() override;
   // Only the name column sorts; allowing it flips the direction and asks for a retrieval.
-  bool GridDataCanSortColumn(int ACol);
-  void GridDataCellClick(int ACol, int ARow);
-  void GridDataMouseMove(const QPoint& APos);
-
-  // ---- own operations
-  void InitializeGrid();
-  void ClearGrid();
-  void MakeGrid();
-  void WaitRequestsRetrieve();
+  bool GridDataCanSortColumn(int ACol) override;
+  void GridDataCellClick(int ACol, int ARow) override;
+  // The hand over the names and the non-empty counts, and over the sortable header.
+  void GridDataMouseMove(const QPoint& APos) override;
+  void WaitRequestsRetrieve() { WaitRetrieve(); }
   void SelectSubordinate(const TSubordinateRequests* ARequests, TFilterRequestsByUser AFilter);
-  void SwitchToEmployee(RViewBase& ANewView);
-  void SwitchToRequests(RViewBase& ANewView);
 
   static const QList<ViewWidgetGrid::TColumn>& Columns();
 
-  QFrame* PanelArea = nullptr;
-  QWidget* LayoutArea = nullptr;
-  QLabel* LabelHeader = nullptr;
-  TTMSFNCGrid* GridData = nullptr;
-
  protected:
-  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
+  TBrokerTaskStatusBase* RetrieveStatus() const override;
+  TData* RetrieveResult() const override;
+  // 1: the employee card, 2: the requests list.
+  QString SwitchTarget(quint16 AWaitState) const override;
 
  private:
   TBrokerTaskStatusPtr<TSubordinatesRequests> FStatusRequestsRetrieve;

@@ -2,7 +2,6 @@
 
 #include "components/Component.Shapes.h"
 #include "components/Component.StyleBook.h"
-#include "components/Helper.TMS.Grid.h"
 #include "controllers/Controller.Broker.h"
 #include "controllers/user/Controller.User.GroupRequests.h"
 #include "core/Core.Clock.h"
@@ -17,14 +16,10 @@
 #include "models/Model.User.GroupRequests.h"
 #include "models/Model.User.h"
 #include "views/View.MainWindow.h"
+#include "views/View.WidgetFailure.h"
 
-#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPainter>
-#include <QtGui/QPixmap>
-#include <QtGui/QPolygonF>
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
@@ -38,14 +33,8 @@ constexpr quint32 FontColor = 0xFF334D6E;
 constexpr quint32 HeaderFontColor = 0xFF99A6B7;
 constexpr quint32 HeaderFillColor = 0xFFF6F6F6;
 constexpr quint32 FillColor = 0xFFFFFFFF;
-const char* const DarkProperty = "widgetGridDark";
 
-bool IsDarkGrid(const TTMSFNCGrid* AGrid)
-{
-  return AGrid->property(DarkProperty).toBool();
-}
-
-void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*& ALabelHeader, TTMSFNCGrid*& AGrid)
+void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*& ALabelHeader, TWidgetGridView*& AGrid)
 {
   auto* outer = new QVBoxLayout(AView->Container());
   outer->setContentsMargins(20, 10, 20, 10);
@@ -70,24 +59,12 @@ void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*
   TStyleBook::SetStyleLookup(ALabelHeader, QStringLiteral("labeltitlestyle"));
   column->addWidget(ALabelHeader);
 
-  AGrid = new TTMSFNCGrid(ALayoutArea);
+  AGrid = new TWidgetGridView(ALayoutArea);
   AGrid->setObjectName(QStringLiteral("GridData"));
-  AGrid->setFrameShape(QFrame::NoFrame);
-  AGrid->horizontalHeader()->hide();
-  AGrid->verticalHeader()->hide();
-  AGrid->verticalHeader()->setDefaultSectionSize(30);
-  AGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  AGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  AGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  AGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  AGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  AGrid->setFocusPolicy(Qt::NoFocus);
-  AGrid->setWordWrap(false);
-  AGrid->SetFixedRows(1);
-  AGrid->SetTagString(QStringLiteral("#mouse_wheel:smart#"));
   AGrid->setFont(TStyleBook::MakeFont(PlatformFontName(QStringLiteral("Segoe UI")), 12));
   AGrid->viewport()->setMouseTracking(true);
   AGrid->viewport()->installEventFilter(AView);
+  AGrid->Header()->viewport()->installEventFilter(AView);
   column->addSpacing(5);
   column->addWidget(AGrid, 1);
   column->addSpacing(10);
@@ -100,134 +77,99 @@ void ApplyWidgetMode(QWidget* APanelArea, bool AIsWidgetMode)
   container->layout()->setContentsMargins(AIsWidgetMode ? QMargins(0, 0, 0, 0) : QMargins(20, 10, 20, 10));
 }
 
-void ApplyGridLook(TViewBase* AView, TTMSFNCGrid* AGrid)
+void ApplyGridLook(TViewBase* AView, TWidgetGridView* AGrid)
 {
   const bool isDark = TStyleBook::IsDark(AView->Theme());
-  AGrid->setProperty(DarkProperty, isDark);
-  const QColor fill = QColor::fromRgba(isDark ? AView->ThemeColor(QStringLiteral("grid_background")) : FillColor);
-  const QColor selected = QColor::fromRgba(isDark ? AView->ThemeColor(QStringLiteral("grid_cell_header_background")) : 0xFFF2F9FF);
-  AGrid->setStyleSheet(QStringLiteral("QTableWidget { background: %1; gridline-color: %1; border: none; }"
-                                      "QTableWidget::item { border: none; padding-left: 4px; padding-right: 4px; }"
-                                      "QTableWidget::item:selected { background: %2; }")
-                           .arg(fill.name(), selected.name()));
-  AGrid->setShowGrid(false);
+  TGridColors colors = AGrid->Colors();
+  AView->ApplyThemeGridColors(colors);
+  if (!isDark) {
+    colors.Background = QColor::fromRgba(FillColor);
+    colors.Font = QColor::fromRgba(FontColor);
+    colors.SelectedFont = colors.Font;
+    colors.SelectedFill = QColor::fromRgba(0xFFF2F9FF);
+  }
+  colors.HeaderFill = isDark ? QColor::fromRgba(AView->ThemeColor(QStringLiteral("grid_cell_header_background")))
+                             : QColor::fromRgba(HeaderFillColor);
+  colors.HeaderFont = QColor::fromRgba(HeaderFontColor);
+  colors.HoverFill = QColor();  // the hand over the links says enough
+  AGrid->SetColors(colors);
+  AGrid->Header()->SetColors(colors.HeaderFill, colors.HeaderFill, colors.HeaderFont);
+  QFont headerFont = AGrid->font();
+  TStyleBook::SetFontSize(headerFont, TStyleBook::FontSize(headerFont) - 1);
+  AGrid->SetHeaderLook(headerFont, colors.HeaderFont);
+  AGrid->SetSortMarkColors(isDark ? QColor(0xC9, 0xD2, 0xDE) : QColor(0x90, 0xA0, 0xB7), colors.Accent);
   // The panel is a card of the grid's colour with a thin border.
   if (auto* panel = AView->findChild<QFrame*>(QStringLiteral("PanelArea"))) {
     const QColor border = QColor::fromRgba(isDark ? 0xFF30343F : 0xFFE8ECF1);
     panel->setStyleSheet(QStringLiteral("QFrame#PanelArea { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                             .arg(fill.name(), border.name()));
+                             .arg(colors.Background.name(), border.name()));
   }
 }
 
-QIcon SortIcon(bool AIsAsc)
+void InitializeGrid(TViewBase* AView, TWidgetGridView* AGrid, const QList<TColumn>& AColumns)
 {
-  QPixmap pixmap(12, 12);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor::fromRgba(HeaderFontColor));
-  const QPolygonF up({QPointF(2, 8), QPointF(10, 8), QPointF(6, 3)});
-  const QPolygonF down({QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)});
-  painter.drawPolygon(AIsAsc ? up : down);
-  return QIcon(pixmap);
-}
-
-void InitializeGrid(TViewBase* AView, TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns)
-{
-  AGrid->setUpdatesEnabled(false);
-  ApplyGridLook(AView, AGrid);
-  AGrid->clear();
-  AGrid->setColumnCount(int(AColumns.size()));
-  AGrid->setRowCount(1);
+  AGrid->BeginUpdate();
+  AGrid->SetColumnCount(int(AColumns.size()));
+  AGrid->SetRowCount(1);
+  AGrid->ClearCellLooks();
   for (int c = 0; c < AColumns.size(); ++c) {
-    AGrid->setColumnWidth(c, AColumns.at(c).Width);
-    SetCell(AGrid, c, 0, AView->Translate(AColumns.at(c).HeaderKey), AColumns.at(c).Align);
+    AGrid->SetColumnWidths(c, AColumns.at(c).Width);
+    AGrid->SetColumnAlignment(c, AColumns.at(c).Align | Qt::AlignVCenter);
   }
-  AGrid->setUpdatesEnabled(true);
+  AGrid->EndUpdate();
+  TranslateHeader(AView, AGrid, AColumns);
 }
 
-void ClearGrid(TTMSFNCGrid* AGrid)
+void ClearGrid(TWidgetGridView* AGrid)
 {
-  AGrid->setRowCount(std::min(AGrid->rowCount(), 1));
+  AGrid->SetRowCount(std::min(AGrid->RowCount(), 1));
+  AGrid->ClearCellLooks();
 }
 
-void TranslateHeader(TViewBase* AView, TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns)
+void TranslateHeader(TViewBase* AView, TWidgetGridView* AGrid, const QList<TColumn>& AColumns)
 {
   ApplyGridLook(AView, AGrid);
-  if (AGrid->rowCount() < 1) AGrid->setRowCount(1);
-  for (int c = 0; c < AColumns.size() && c < AGrid->columnCount(); ++c)
-    SetCell(AGrid, c, 0, AView->Translate(AColumns.at(c).HeaderKey), AColumns.at(c).Align);
+  for (int c = 0; c < AColumns.size() && c < AGrid->ColumnCount(); ++c)
+    AGrid->SetHeaderTitle(c, AView->Translate(AColumns.at(c).HeaderKey), AColumns.at(c).Align);
 }
 
-void SetCell(TTMSFNCGrid* AGrid, int ACol, int ARow, const QString& AText, Qt::Alignment AAlign)
+void SetCell(TWidgetGridView* AGrid, int ACol, int ARow, const QString& AText)
 {
-  QTableWidgetItem* item = AGrid->item(ARow, ACol);
-  if (!item) {
-    item = new QTableWidgetItem();
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    AGrid->setItem(ARow, ACol, item);
-  }
-  item->setText(AText);
-  item->setTextAlignment(AAlign | Qt::AlignVCenter);
-  const bool isDark = IsDarkGrid(AGrid);
-  QFont font = AGrid->font();
-  font.setBold(false);
-  item->setFont(font);
-  if (ARow == 0) {
-    TStyleBook::SetFontSize(font, TStyleBook::FontSize(font) - 1);
-    item->setFont(font);
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setForeground(QColor::fromRgba(HeaderFontColor));
-    item->setBackground(isDark ? QColor::fromRgba(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_cell_header_background")))
-                               : QColor::fromRgba(HeaderFillColor));
-  } else {
-    item->setForeground(isDark ? QColor::fromRgba(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_cell_font")))
-                               : QColor::fromRgba(FontColor));
-    item->setBackground(isDark ? QColor::fromRgba(TStyleBook::ThemeColor(QStringLiteral("dark"), QStringLiteral("grid_background")))
-                               : QColor::fromRgba(FillColor));
-  }
+  AGrid->SetCells(ACol, ARow, AText);
 }
 
-QString CellText(const TTMSFNCGrid* AGrid, int ACol, int ARow)
+QString CellText(const TWidgetGridView* AGrid, int ACol, int ARow)
 {
-  const QTableWidgetItem* item = AGrid->item(ARow, ACol);
-  return item ? item->text() : QString();
+  return AGrid->Cells(ACol, ARow);
 }
 
-void SetCellColor(TTMSFNCGrid* AGrid, int ACol, int ARow, quint32 AArgb)
+void SetCellColor(TWidgetGridView* AGrid, int ACol, int ARow, quint32 AArgb)
 {
-  if (QTableWidgetItem* item = AGrid->item(ARow, ACol)) item->setForeground(QColor::fromRgba(AArgb));
+  AGrid->SetCellFontColor(ACol, ARow, QColor::fromRgba(AArgb));
 }
 
-void SetCellBold(TTMSFNCGrid* AGrid, int ACol, int ARow, bool AIsBold)
+void SetCellBold(TWidgetGridView* AGrid, int ACol, int ARow, bool AIsBold)
 {
-  QTableWidgetItem* item = AGrid->item(ARow, ACol);
-  if (!item) return;
-  QFont font = item->font();
-  font.setBold(AIsBold);
-  item->setFont(font);
+  AGrid->SetCellBold(ACol, ARow, AIsBold);
 }
 
-bool CellAt(const TTMSFNCGrid* AGrid, const QPoint& APos, int& ACol, int& ARow)
+bool CellAt(const TWidgetGridView* AGrid, const QPoint& APos, int& ACol, int& ARow)
 {
-  ARow = AGrid->rowAt(APos.y());
-  ACol = AGrid->columnAt(APos.x());
-  return ARow >= 0 && ACol >= 0;
+  return AGrid->CellAt(APos, ACol, ARow);
 }
 
-void SetGridCursor(TTMSFNCGrid* AGrid, bool AIsHand)
+void SetGridCursor(TWidgetGridView* AGrid, bool AIsHand)
 {
-  AGrid->viewport()->setCursor(AIsHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  AGrid->SetLinkCursor(AIsHand);
 }
 
-bool IsLinkCell(const TTMSFNCGrid* AGrid, const QPoint& APos)
+bool IsLinkCell(const TWidgetGridView* AGrid, const QPoint& APos)
 {
   int col = -1;
   int row = -1;
   if (!CellAt(AGrid, APos, col, row)) return false;
   if (row == 0) return col == 0;
-  return row < AGrid->rowCount() - 1 && !CellText(AGrid, col, row).isEmpty();
+  return row < AGrid->RowCount() - 1 && !CellText(AGrid, col, row).isEmpty();
 }
 
 QString LogPrefix(const QObject* AView, const char* AOperation)
@@ -236,13 +178,13 @@ QString LogPrefix(const QObject* AView, const char* AOperation)
          QString::fromLatin1(AOperation) + QStringLiteral("] exception: ");
 }
 
-QJsonObject ColumnsConfig(const TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns)
+QJsonObject ColumnsConfig(const TWidgetGridView* AGrid, const QList<TColumn>& AColumns)
 {
   QJsonObject config;
   for (int c = 0; c < AColumns.size(); ++c) {
     const QString& code = AColumns.at(c).Code;
     config.insert(code + QStringLiteral("_order"), c);
-    config.insert(code + QStringLiteral("_width"), c < AGrid->columnCount() ? AGrid->columnWidth(c) : AColumns.at(c).Width);
+    config.insert(code + QStringLiteral("_width"), c < AGrid->ColumnCount() ? AGrid->columnWidth(c) : AColumns.at(c).Width);
     config.insert(code + QStringLiteral("_visible"), true);
   }
   QJsonObject root;
@@ -250,15 +192,15 @@ QJsonObject ColumnsConfig(const TTMSFNCGrid* AGrid, const QList<TColumn>& AColum
   return root;
 }
 
-void ApplyColumnsConfig(TTMSFNCGrid* AGrid, const QJsonObject* AValue, const QList<TColumn>& AColumns)
+void ApplyColumnsConfig(TWidgetGridView* AGrid, const QJsonObject* AValue, const QList<TColumn>& AColumns)
 {
   if (!AValue || !AValue->value(QStringLiteral("Config")).isObject()) return;
   const QJsonObject config = AValue->value(QStringLiteral("Config")).toObject();
-  for (int c = 0; c < AColumns.size() && c < AGrid->columnCount(); ++c) {
+  for (int c = 0; c < AColumns.size() && c < AGrid->ColumnCount(); ++c) {
     const TColumn& column = AColumns.at(c);
     const int width = SafeJsonInteger(config.value(column.Code + QStringLiteral("_width")), column.Width);
     // A width that would hide the column or swallow the grid is no usable setting.
-    AGrid->setColumnWidth(c, (width > 0 && width <= 5000) ? width : column.Width);
+    AGrid->SetColumnWidths(c, (width > 0 && width <= 5000) ? width : column.Width);
   }
 }
 
@@ -323,21 +265,17 @@ TViewWidgetGrid::TViewWidgetGrid(QWidget* AParent, TBroker* ABroker, TWidgetGrid
 {
   resize(FSetup.DesignSize);
   ViewWidgetGrid::Build(this, PanelArea, LayoutArea, LabelHeader, GridData);
-  FLabelError = new QLabel(LayoutArea);
-  FLabelError->setObjectName(QStringLiteral("LabelError"));
-  FLabelError->setWordWrap(true);
-  FLabelError->setContentsMargins(0, 0, 0, 5);
-  FLabelError->hide();
-  if (auto* column = qobject_cast<QVBoxLayout*>(LayoutArea->layout())) column->insertWidget(1, FLabelError);
-  connect(GridData, &QTableWidget::cellClicked, this, [this](int ARow, int ACol) {
-    if (ARow == 0 && GridDataCanSortColumn(ACol)) return;
-    GridDataCellClick(ACol, ARow);
-  });
+  FFailure = std::make_unique<TWidgetRetrieveFailure>(this, qobject_cast<QVBoxLayout*>(LayoutArea->layout()), 1,
+                                                      FSetup.ErrorCode, FSetup.ErrorKey);
+  GridData->OnCellClick = [this](int ACol, int ARow) { GridClick(ACol, ARow); };
 }
 
 TViewWidgetGrid::~TViewWidgetGrid()
 {
-  if (GridData) GridData->viewport()->removeEventFilter(this);
+  if (GridData) {
+    GridData->viewport()->removeEventFilter(this);
+    GridData->Header()->viewport()->removeEventFilter(this);
+  }
 }
 
 QJsonObject TViewWidgetGrid::GetJsonConfig()
@@ -371,7 +309,7 @@ void TViewWidgetGrid::ApplyScreenOptions()
   try {
     LabelHeader->setText(Translate(FSetup.TitleKey));
     ViewWidgetGrid::TranslateHeader(this, GridData, FSetup.Columns);
-    ApplyErrorLook();
+    FFailure->ApplyLook();
     MakeGrid();  // the cells take the theme's colours
   } catch (...) {
     LogCurrentException(ViewWidgetGrid::LogPrefix(this, "ApplyScreenOptions"));
@@ -404,10 +342,7 @@ void TViewWidgetGrid::MakeError(const QString& AErrorCodes)
 void TViewWidgetGrid::ScreenTasks(RViewBase& ANewView)
 {
   // A failure older than the back-off asks again now, without waiting for the periodic refresh.
-  if (FIsRetryDue && TClock::ElapsedMs() - FFailedAtMs > RetryAfterFailureMs && GetWaitState() == 0) {
-    FIsRetryDue = false;
-    SetLastStartDataRetrieve(0.0);
-  }
+  FFailure->BeforeTick();
   TViewBaseAuthRole::ScreenTasks(ANewView);
   try {
     if (!Broker()) return;
@@ -431,10 +366,7 @@ void TViewWidgetGrid::WaitRetrieve()
   if (!ViewWidgetGrid::TakeRetrieve(RetrieveStatus(), RetrieveResult(), FSetup.ErrorCode, errors,
                                     ViewWidgetGrid::TOnFailure::Keep))
     return;
-  if (errors.isEmpty())
-    ClearFailure();
-  else
-    ShowFailure(errors);
+  FFailure->Take(errors);
   GridData->setUpdatesEnabled(false);
   try {
     MakeGrid();
@@ -444,39 +376,9 @@ void TViewWidgetGrid::WaitRetrieve()
   GridData->setUpdatesEnabled(true);
 }
 
-void TViewWidgetGrid::ShowFailure(const QString& AErrorCodes)
+bool TViewWidgetGrid::IsFailed() const noexcept
 {
-  const bool isNew = !IsFailed();
-  FFailedAtMs = TClock::ElapsedMs();
-  FIsRetryDue = true;
-  try {
-    FLabelError->setText(ViewWidgetGrid::ErrorText(this, AErrorCodes, FSetup.ErrorCode, FSetup.ErrorKey));
-    FLabelError->setVisible(!FLabelError->text().isEmpty());
-  } catch (...) {
-    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "ShowFailure"));
-  }
-  if (isNew) {
-    MakeError(AErrorCodes);
-    return;
-  }
-  // The same failure again: the text in place says it; no toast every back-off.
-  HideWait();
-  EnableClicks();
-}
-
-void TViewWidgetGrid::ClearFailure()
-{
-  FFailedAtMs = -1;
-  FIsRetryDue = false;
-  FLabelError->clear();
-  FLabelError->hide();
-}
-
-void TViewWidgetGrid::ApplyErrorLook()
-{
-  const QColor red = QColor::fromRgba(ThemeColor(QStringLiteral("font_red")));
-  FLabelError->setFont(TStyleBook::MakeFont(BaseFontName(), 11));
-  FLabelError->setStyleSheet(QStringLiteral("QLabel#LabelError { color: %1; background: transparent; }").arg(red.name()));
+  return FFailure->IsFailed();
 }
 
 bool TViewWidgetGrid::GridDataCanSortColumn(int)
@@ -493,10 +395,42 @@ void TViewWidgetGrid::GridDataMouseMove(const QPoint& APos)
   }
 }
 
+void TViewWidgetGrid::GridClick(int ACol, int ARow)
+{
+  try {
+    if (ARow == 0 && GridDataCanSortColumn(ACol)) return;
+    GridDataCellClick(ACol, ARow);
+  } catch (...) {
+    LogCurrentException(ViewWidgetGrid::LogPrefix(this, "GridClick"));
+  }
+}
+
 bool TViewWidgetGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
   if (GridData && AWatched == GridData->viewport() && AEvent->type() == QEvent::MouseMove)
     GridDataMouseMove(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
+  if (GridData && AWatched == GridData->Header()->viewport()) {
+    // The header is row 0 of the widget: the same cursor and clicks as the cells.
+    const auto* mouse = static_cast<const QMouseEvent*>(AEvent);
+    switch (AEvent->type()) {
+      case QEvent::MouseMove:
+        GridDataMouseMove(GridData->FromHeader(mouse->position().toPoint()));
+        break;
+      case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) FHeaderPressAt = mouse->position().toPoint();
+        break;
+      case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::LeftButton && (mouse->position().toPoint() - FHeaderPressAt).manhattanLength() <= 3) {
+          int col = -1;
+          int row = -1;
+          if (GridData->CellAt(GridData->FromHeader(mouse->position().toPoint()), col, row) && row == 0) GridClick(col, 0);
+        }
+        FHeaderPressAt = QPoint(-100, -100);
+        break;
+      default:
+        break;
+    }
+  }
   return TViewBaseAuthRole::eventFilter(AWatched, AEvent);
 }
 
@@ -582,7 +516,7 @@ void TViewUserGroupsRequests::InitializeGrid()
 {
   TViewWidgetGrid::InitializeGrid();
   FIsSortAsc = true;
-  GridData->item(0, 0)->setIcon(SortIcon(true));
+  GridData->SetSortMark(0, true);
 }
 
 void TViewUserGroupsRequests::StartDataRetrieve()
@@ -608,7 +542,7 @@ void TViewUserGroupsRequests::MakeGrid()
   ClearGrid();
   const int count = FGroups->Count();
   if (count == 0) return;
-  GridData->setRowCount(count + 2);
+  GridData->SetRowCount(count + 2);
   const quint32 red = ThemeColor(QStringLiteral("font_red"));
   int totals[4] = {0, 0, 0, 0};
   const auto countText = [](int AValue) { return AValue > 0 ? QString::number(AValue) : QString(); };
@@ -616,9 +550,9 @@ void TViewUserGroupsRequests::MakeGrid()
     const TUserGroupRequests* item = FGroups->GetItem(i);
     const int values[4] = {item->Expired, item->Today, item->Other, item->Rejected};
     const int row = i + 1;
-    SetCell(GridData, 0, row, TLocaleManager::GetLocaleValue(item->Kind, item->Title), Columns().at(0).Align);
+    SetCell(GridData, 0, row, TLocaleManager::GetLocaleValue(item->Kind, item->Title));
     for (int c = 0; c < 4; ++c) {
-      SetCell(GridData, c + 1, row, countText(values[c]), Columns().at(c + 1).Align);
+      SetCell(GridData, c + 1, row, countText(values[c]));
       totals[c] += std::max(values[c], 0);
     }
     // A kind with tasks past their deadline shows in red, with its count.
@@ -626,8 +560,8 @@ void TViewUserGroupsRequests::MakeGrid()
     SetCellColor(GridData, 1, row, red);
   }
   const int last = count + 1;
-  SetCell(GridData, 0, last, ViewUserGroupsRequests::TotalTitle, Columns().at(0).Align);
-  for (int c = 0; c < 4; ++c) SetCell(GridData, c + 1, last, countText(totals[c]), Columns().at(c + 1).Align);
+  SetCell(GridData, 0, last, ViewUserGroupsRequests::TotalTitle);
+  for (int c = 0; c < 4; ++c) SetCell(GridData, c + 1, last, countText(totals[c]));
 }
 
 bool TViewUserGroupsRequests::GridDataCanSortColumn(int ACol)
@@ -635,8 +569,7 @@ bool TViewUserGroupsRequests::GridDataCanSortColumn(int ACol)
   if (ACol != 0) return false;
   FIsSortAsc = !FIsSortAsc;
   FIsResortPending = true;
-  if (QTableWidgetItem* header = GridData->item(0, 0))
-    header->setIcon(SortIcon(FIsSortAsc));
+  GridData->SetSortMark(0, FIsSortAsc);
   SetLastStartDataRetrieve(0.0);
   return true;
 }

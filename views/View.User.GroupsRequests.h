@@ -12,6 +12,8 @@
 #include "controllers/Controller.Broker.Http.h"
 #include "filters/Filter.Requests.h"
 #include "views/View.Base.AuthRole.h"
+#include "views/View.WidgetFailure.h"
+#include "views/View.WidgetGrid.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
@@ -21,7 +23,6 @@
 
 class QFrame;
 class QLabel;
-class TTMSFNCGrid;
 class TUser;
 class TUserGroupsRequests;
 
@@ -37,36 +38,36 @@ struct TColumn
 };
 
 // Builds PanelArea > LayoutArea > LabelHeader and GridData inside the screen's container.
-void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*& ALabelHeader, TTMSFNCGrid*& AGrid);
+void Build(TViewBase* AView, QFrame*& APanelArea, QWidget*& ALayoutArea, QLabel*& ALabelHeader, TWidgetGridView*& AGrid);
 // No margins around the panel in widget mode; 10 above and below and 20 left and right otherwise.
 void ApplyWidgetMode(QWidget* APanelArea, bool AIsWidgetMode);
-// Columns, the header row (row 0) with the translated header texts, widths.
-void InitializeGrid(TViewBase* AView, TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns);
+// Columns (widths, alignments), the header row (row 0) with the translated header texts, no data rows.
+void InitializeGrid(TViewBase* AView, TWidgetGridView* AGrid, const QList<TColumn>& AColumns);
 // Only the header row stays.
-void ClearGrid(TTMSFNCGrid* AGrid);
+void ClearGrid(TWidgetGridView* AGrid);
 // The header cells' translated texts.
-void TranslateHeader(TViewBase* AView, TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns);
-// Writes a cell (creating its item) with the look of the widgets: white fill, the default font
-// colour, regular; the header row grey on light grey.
-void SetCell(TTMSFNCGrid* AGrid, int ACol, int ARow, const QString& AText, Qt::Alignment AAlign);
-QString CellText(const TTMSFNCGrid* AGrid, int ACol, int ARow);
-void SetCellColor(TTMSFNCGrid* AGrid, int ACol, int ARow, quint32 AArgb);
-void SetCellBold(TTMSFNCGrid* AGrid, int ACol, int ARow, bool AIsBold);
-// The cell under a point of the grid's viewport; false when there is none.
-bool CellAt(const TTMSFNCGrid* AGrid, const QPoint& APos, int& ACol, int& ARow);
-// The cursor of the grid's viewport: the hand pointer when AIsHand.
-void SetGridCursor(TTMSFNCGrid* AGrid, bool AIsHand);
+void TranslateHeader(TViewBase* AView, TWidgetGridView* AGrid, const QList<TColumn>& AColumns);
+// Writes a data cell; it is drawn in the widgets' look (aligned like its column, the grid's font
+// colour, regular) until SetCellColor or SetCellBold say otherwise.
+void SetCell(TWidgetGridView* AGrid, int ACol, int ARow, const QString& AText);
+QString CellText(const TWidgetGridView* AGrid, int ACol, int ARow);
+void SetCellColor(TWidgetGridView* AGrid, int ACol, int ARow, quint32 AArgb);
+void SetCellBold(TWidgetGridView* AGrid, int ACol, int ARow, bool AIsBold);
+// The cell under a point of the grid's viewport (the header above it is row 0); false when there is none.
+bool CellAt(const TWidgetGridView* AGrid, const QPoint& APos, int& ACol, int& ARow);
+// The cursor over the grid and its header: the hand pointer when AIsHand.
+void SetGridCursor(TWidgetGridView* AGrid, bool AIsHand);
 // The count widgets' links: the header of the first column, and a non-empty cell of a data row
 // that is not the grid's last row.
-bool IsLinkCell(const TTMSFNCGrid* AGrid, const QPoint& APos);
+bool IsLinkCell(const TWidgetGridView* AGrid, const QPoint& APos);
 // "[" + class name + "." + operation + "] exception: ", the opening of a caught exception's line.
 QString LogPrefix(const QObject* AView, const char* AOperation);
 
 // {"Config": {code_order, code_width, code_visible}} for every column in order.
-QJsonObject ColumnsConfig(const TTMSFNCGrid* AGrid, const QList<TColumn>& AColumns);
+QJsonObject ColumnsConfig(const TWidgetGridView* AGrid, const QList<TColumn>& AColumns);
 // Column widths from "Config" (a missing or non-integer width takes the column's default);
 // nothing happens without an object "Config".
-void ApplyColumnsConfig(TTMSFNCGrid* AGrid, const QJsonObject* AValue, const QList<TColumn>& AColumns);
+void ApplyColumnsConfig(TWidgetGridView* AGrid, const QJsonObject* AValue, const QList<TColumn>& AColumns);
 
 // What a failed retrieval leaves of the widget's own copy: nothing, or the last good result.
 enum class TOnFailure { Clear, Keep };
@@ -118,9 +119,9 @@ class TViewWidgetGrid : public TViewBaseAuthRole
   const TWidgetGridSetup& Setup() const noexcept { return FSetup; }
 
   // The back-off after a failed retrieval before the widget asks again.
-  static constexpr qint64 RetryAfterFailureMs = 30 * 1000;
+  static constexpr qint64 RetryAfterFailureMs = TWidgetRetrieveFailure::RetryAfterFailureMs;
   // Whether the last retrieval failed (its error text is shown in place).
-  bool IsFailed() const noexcept { return FFailedAtMs >= 0; }
+  bool IsFailed() const noexcept;
 
   // ---- overrides of the screen base
   QJsonObject GetJsonConfig() override;
@@ -148,7 +149,7 @@ class TViewWidgetGrid : public TViewBaseAuthRole
   QFrame* PanelArea = nullptr;
   QWidget* LayoutArea = nullptr;
   QLabel* LabelHeader = nullptr;
-  TTMSFNCGrid* GridData = nullptr;
+  TWidgetGridView* GridData = nullptr;
 
  protected:
   // The status object of the widget's retrieval and the widget's own copy of its result.
@@ -161,15 +162,13 @@ class TViewWidgetGrid : public TViewBaseAuthRole
   bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
  private:
-  void ShowFailure(const QString& AErrorCodes);
-  void ClearFailure();
-  void ApplyErrorLook();
+  // A click on a cell or (ARow 0) on the header: a sortable header sorts, anything else is a cell click.
+  void GridClick(int ACol, int ARow);
 
   TWidgetGridSetup FSetup;
-  QLabel* FLabelError = nullptr;
-  // When the failure shown was taken (program clock), -1 without one; whether its retry is asked.
-  qint64 FFailedAtMs = -1;
-  bool FIsRetryDue = false;
+  std::unique_ptr<TWidgetRetrieveFailure> FFailure;
+  // Where the left button went down on the header (a release near it is a click).
+  QPoint FHeaderPressAt = QPoint(-100, -100);
 };
 
 class TViewUserGroupsRequests : public TViewWidgetGrid

@@ -1,6 +1,5 @@
 #include "views/View.User.GroupsSystemMessages.h"
 
-#include "components/Helper.TMS.Grid.h"
 #include "controllers/user/Controller.User.GroupSystemMessages.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
@@ -89,14 +88,14 @@ void TViewUserGroupsSystemMessages::MakeGrid()
   const int count = FGroups->Count();
   if (count == 0) return;
   // The last row stays empty: the widget shows no totals.
-  GridData->setRowCount(count + 2);
+  GridData->SetRowCount(count + 2);
   for (int i = 0; i < count; ++i) {
     const TUserGroupSystemMessages* item = FGroups->GetItem(i);
     const QString title = TLocaleManager::GetLocaleValue(QStringLiteral("sm_") + item->MessageType, item->MessageType);
-    ViewWidgetGrid::SetCell(GridData, 0, i + 1, title, Columns().at(0).Align);
-    ViewWidgetGrid::SetCell(GridData, 1, i + 1, QString::number(item->Count), Columns().at(1).Align);
+    ViewWidgetGrid::SetCell(GridData, 0, i + 1, title);
+    ViewWidgetGrid::SetCell(GridData, 1, i + 1, QString::number(item->Count));
   }
-  for (int c = 0; c < 2; ++c) ViewWidgetGrid::SetCell(GridData, c, count + 1, QString(), Columns().at(c).Align);
+  for (int c = 0; c < 2; ++c) ViewWidgetGrid::SetCell(GridData, c, count + 1, QString());
 }
 
 void TViewUserGroupsSystemMessages::GridDataCellClick(int ACol, int ARow)

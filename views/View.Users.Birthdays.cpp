@@ -1,6 +1,5 @@
 #include "views/View.Users.Birthdays.h"
 
-#include "components/Helper.TMS.Grid.h"
 #include "controllers/user/birthday/Controller.User.Birthday.h"
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
@@ -99,11 +98,11 @@ void TViewUsersBirthdays::MakeGrid()
   const TDateTime today = TDateTime::Today();
   ClearGrid();
   const int count = FUsers->Count();
-  GridData->setRowCount(count + 1);
+  GridData->SetRowCount(count + 1);
   for (int i = 0; i < count; ++i) {
     const TUser* user = FUsers->GetItem(i);
-    ViewWidgetGrid::SetCell(GridData, 0, i + 1, user->Title(), Columns().at(0).Align);
-    ViewWidgetGrid::SetCell(GridData, 1, i + 1, DateTimeToText(user->Birthday(), format), Columns().at(1).Align);
+    ViewWidgetGrid::SetCell(GridData, 0, i + 1, user->Title());
+    ViewWidgetGrid::SetCell(GridData, 1, i + 1, DateTimeToText(user->Birthday(), format));
     const bool isToday = IsBirthdayOn(user->Birthday(), today);
     ViewWidgetGrid::SetCellBold(GridData, 0, i + 1, isToday);
     ViewWidgetGrid::SetCellBold(GridData, 1, i + 1, isToday);

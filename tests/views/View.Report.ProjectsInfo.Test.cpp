@@ -117,7 +117,7 @@ TEST_F(TProjectsRing, RefreshesEveryFiveMinutesWhileTheRightAllows)
   EXPECT_TRUE(Main.ErrorPopups.isEmpty());
 }
 
-TEST_F(TProjectsRing, AFailedRetrievalShowsItsToastAndEmptiesTheRing)
+TEST_F(TProjectsRing, AFailedRetrievalShowsItsToastAndKeepsTheLastRing)
 {
   const TFailCase cases[] = {
       {TRemoteDataState::Success, QStringLiteral("403"),
@@ -130,9 +130,10 @@ TEST_F(TProjectsRing, AFailedRetrievalShowsItsToastAndEmptiesTheRing)
     Retrieve(view.get(), [&] { Feed(view.get(), 2, 1, 0); });
     ASSERT_EQ(view->LabelProjectsInfo->text(), QStringLiteral("67 %"));
     const auto feedFailure = [&] { Feed(view.get(), -1, -1, -1, TDataState::Failed, c.Remote, c.Error); };
+    const auto segments = view->Segments();
     EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
-    EXPECT_EQ(view->LabelProjectsInfo->text(), QString());
-    EXPECT_FALSE(view->Segments()[0].IsVisible || view->Segments()[1].IsVisible || view->Segments()[2].IsVisible);
+    EXPECT_EQ(view->LabelProjectsInfo->text(), QStringLiteral("67 %"));
+    EXPECT_EQ(view->Segments(), segments);
   }
 }
 

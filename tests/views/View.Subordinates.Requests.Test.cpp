@@ -74,7 +74,7 @@ TEST_F(TSubordinatesTasks, ShowsItsTextsRowsAndLooks)
   for (const TCellLook& l : looks) {
     EXPECT_EQ(CellColor(view->GridData, l.Col, l.Row), l.Color) << l.Col << "," << l.Row;
     EXPECT_EQ(CellAlign(view->GridData, l.Col, l.Row), l.Align) << l.Col << "," << l.Row;
-    EXPECT_EQ(view->GridData->item(l.Row, l.Col)->flags() & Qt::ItemIsEditable, Qt::NoItemFlags);
+    EXPECT_FALSE(IsCellEditable(view->GridData, l.Col, l.Row));
   }
 
   // An empty answer leaves only the header row.
@@ -138,7 +138,7 @@ TEST_F(TSubordinatesTasks, ClicksHandTheSubordinateToTheCardOrTheRequestsList)
     Retrieve(view.get(), [&] { Feed(view.get(), Answer); });
     // An earlier count click on the third subordinate's today's tasks.
     view->SelectSubordinate(view->GetRequests()->GetItem(2), TFilterRequestsByUser::Today);
-    if (c.Row < view->GridData->rowCount()) {
+    if (c.Row < view->GridData->RowCount()) {
       EXPECT_EQ(CursorOver(view->GridData, c.Col, c.Row), c.Cursor) << c.Col << "," << c.Row;
     }
     view->GridDataCellClick(c.Col, c.Row);
@@ -160,7 +160,7 @@ TEST_F(TSubordinatesTasks, ClicksHandTheSubordinateToTheCardOrTheRequestsList)
   Broker->Auth()->User()->Clear();
 }
 
-TEST_F(TSubordinatesTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
+TEST_F(TSubordinatesTasks, AFailedRetrievalShowsItsToastAndKeepsTheLastRows)
 {
   const TFailCase cases[] = {
       {TRemoteDataState::Success, QStringLiteral("403"),
@@ -171,11 +171,12 @@ TEST_F(TSubordinatesTasks, AFailedRetrievalShowsItsToastAndEmptiesTheGrid)
   Allow(view.get(), QStringLiteral("subordinates"));
   for (const TFailCase& c : cases) {
     Retrieve(view.get(), [&] { Feed(view.get(), Answer); });
-    ASSERT_EQ(view->GridData->rowCount(), 4);
+    ASSERT_EQ(view->GridData->RowCount(), 4);
     const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
+    const QStringList rows = GridRows(view->GridData);
     EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
-    EXPECT_EQ(view->GridData->rowCount(), 1);
-    EXPECT_EQ(view->GetRequests()->Count(), 0);
+    EXPECT_EQ(GridRows(view->GridData), rows);
+    EXPECT_EQ(view->GetRequests()->Count(), 3);
   }
 }
 

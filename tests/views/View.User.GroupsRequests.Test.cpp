@@ -77,7 +77,7 @@ TEST_F(TMyTasks, ShowsItsTextsRowsTotalsAndMarks)
 
   // An empty answer leaves only the header: no totals, no toast.
   Retrieve(view.get(), [&] { Feed(view.get(), {}); });
-  EXPECT_EQ(view->GridData->rowCount(), 1);
+  EXPECT_EQ(view->GridData->RowCount(), 1);
   EXPECT_TRUE(Main.ErrorPopups.isEmpty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(TMyTasks, RefreshesEveryFiveMinutesAndAtOnceOnAResort)
   ASSERT_EQ(status->State(), TDataState::Waiting);
   EXPECT_GT(status->Generation(), running);
   EXPECT_TRUE(LastQueued<TBrokerTaskUserGroupsRequestsRetrieve>(Broker)->Filter()->IsSortAsc);
-  EXPECT_EQ(view->GridData->rowCount(), 5);
+  EXPECT_EQ(view->GridData->RowCount(), 5);
 }
 
 TEST_F(TMyTasks, ClicksHandTheKindAndTheGroupToTheRequestsList)
@@ -168,11 +168,11 @@ TEST_F(TMyTasks, AFailedRetrievalShowsItsToastAndKeepsTheLastRows)
   Allow(view.get(), QStringLiteral("requests"));
   for (const TFailCase& c : cases) {
     Retrieve(view.get(), [&] { Feed(view.get(), Answer); });
-    ASSERT_EQ(view->GridData->rowCount(), 5);
+    ASSERT_EQ(view->GridData->RowCount(), 5);
     const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
     EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
     // The last good rows stay under the error shown in place.
-    EXPECT_EQ(view->GridData->rowCount(), 5);
+    EXPECT_EQ(view->GridData->RowCount(), 5);
     EXPECT_EQ(view->Groups()->Count(), 3);
   }
 }
@@ -199,7 +199,7 @@ TEST_F(TMyTasksStandin, CountsOfTheDemoAdministratorAndTheOrderByName)
   auto view =
       MakeTaken<TViewUserGroupsRequests>(QStringLiteral("requests"), &TViewUserGroupsRequests::StatusGroupsRetrieve);
   ASSERT_TRUE(view);
-  ASSERT_EQ(view->GridData->rowCount(), data.size() + 2);
+  ASSERT_EQ(view->GridData->RowCount(), data.size() + 2);
   int totals[4] = {0, 0, 0, 0};
   QStringList kinds;
   for (int i = 0; i < data.size(); ++i) {

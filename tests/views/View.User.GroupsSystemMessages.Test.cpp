@@ -58,7 +58,7 @@ TEST_F(TUnreadNotifications, ShowsKindsWithEveryCountAndAnEmptyLastRow)
   EXPECT_TRUE(RefreshesAfterFiveMinutes(view.get(), view->StatusGroupsRetrieve()));
   Feed(view.get(), {});
   Tick(view.get());
-  EXPECT_EQ(view->GridData->rowCount(), 1);
+  EXPECT_EQ(view->GridData->RowCount(), 1);
   EXPECT_TRUE(Main.ErrorPopups.isEmpty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(TUnreadNotifications, AFailedRetrievalShowsItsToast)
   Feed(view.get(), {}, TDataState::Failed, TRemoteDataState::Success, QStringLiteral("403"));
   Tick(view.get());
   EXPECT_EQ(Main.ErrorPopups, QStringList{QStringLiteral("Не удается загрузить список уведомлений (нет прав доступа).")});
-  EXPECT_EQ(view->GridData->rowCount(), 1);
+  EXPECT_EQ(view->GridData->RowCount(), 1);
 }
 
 using TUnreadNotificationsStandin = WidgetStandin;

@@ -4,7 +4,6 @@
 // tick of the screen, and a session against the stand-in.
 #pragma once
 
-#include "components/Helper.TMS.Grid.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "models/Model.Auth.h"
@@ -15,11 +14,13 @@
 #include "support/Test.Standin.h"
 #include "views/View.Base.AuthRole.h"
 #include "views/View.Base.h"
+#include "views/View.WidgetGrid.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
@@ -51,34 +52,66 @@ inline std::unique_ptr<TRole> MakeRole(const QStringList& AViewKeys)
   return role;
 }
 
-// Every row of the grid as its cells joined by "|".
-inline QStringList GridRows(const TTMSFNCGrid* AGrid)
+// Every row of the grid as its cells joined by "|"; row 0 is the header.
+inline QStringList GridRows(const TWidgetGridView* AGrid)
 {
   QStringList rows;
-  for (int r = 0; r < AGrid->rowCount(); ++r) {
+  for (int r = 0; r < AGrid->RowCount(); ++r) {
     QStringList cells;
-    for (int c = 0; c < AGrid->columnCount(); ++c) cells << (AGrid->item(r, c) ? AGrid->item(r, c)->text() : QString());
+    for (int c = 0; c < AGrid->ColumnCount(); ++c) cells << AGrid->Cells(c, r);
     rows << cells.join(QLatin1Char('|'));
   }
   return rows;
 }
 
 // The widths of the grid's columns, left to right.
-inline QList<int> ColumnWidths(const TTMSFNCGrid* AGrid)
+inline QList<int> ColumnWidths(const TWidgetGridView* AGrid)
 {
   QList<int> widths;
-  for (int c = 0; c < AGrid->columnCount(); ++c) widths << AGrid->columnWidth(c);
+  for (int c = 0; c < AGrid->ColumnCount(); ++c) widths << AGrid->columnWidth(c);
   return widths;
 }
 
-inline quint32 CellColor(const TTMSFNCGrid* AGrid, int ACol, int ARow)
+// How a data cell is painted: the layout the grid's delegate starts from (the column's alignment,
+// the grid's font colour), after the grid's layout event.
+inline TGridCellLayout PaintedLayout(const TWidgetGridView* AGrid, int ACol, int ARow)
 {
-  return AGrid->item(ARow, ACol)->foreground().color().rgba();
+  TGridCellLayout layout;
+  layout.TextAlign = AGrid->ColumnAlignment(ACol);
+  layout.FontColor = AGrid->Colors().Font;
+  if (AGrid->OnGetCellLayout) AGrid->OnGetCellLayout(ACol, ARow, layout, gcsNormal);
+  return layout;
 }
 
-inline bool IsCellBold(const TTMSFNCGrid* AGrid, int ACol, int ARow)
+// The title of a header cell, polished (its style sheet's colour is in its palette).
+inline QLabel* HeaderTitle(const TWidgetGridView* AGrid, int ACol)
 {
-  return AGrid->item(ARow, ACol)->font().bold();
+  QLabel* title = AGrid->HeaderTitle(ACol);
+  if (title) title->ensurePolished();
+  return title;
+}
+
+// The font colour of a cell; row 0 is the header's title.
+inline quint32 CellColor(const TWidgetGridView* AGrid, int ACol, int ARow)
+{
+  if (ARow == 0) {
+    const QLabel* title = HeaderTitle(AGrid, ACol);
+    return title ? title->palette().color(QPalette::WindowText).rgba() : 0;
+  }
+  return PaintedLayout(AGrid, ACol, ARow).FontColor.rgba();
+}
+
+inline bool IsCellBold(const TWidgetGridView* AGrid, int ACol, int ARow)
+{
+  return PaintedLayout(AGrid, ACol, ARow).IsBold;
+}
+
+// Whether the user can edit a cell in place (the header never).
+inline bool IsCellEditable(const TWidgetGridView* AGrid, int ACol, int ARow)
+{
+  if (!AGrid->IsDataRow(ARow)) return false;
+  const QModelIndex at = AGrid->GridModel()->index(ARow - AGrid->FixedRows(), ACol);
+  return at.isValid() && (AGrid->GridModel()->flags(at) & Qt::ItemIsEditable);
 }
 
 // The task the widget queued last on the (never started) broker, as its class.
@@ -202,9 +235,14 @@ struct TCellLook
   Qt::Alignment Align;
 };
 
-inline Qt::Alignment CellAlign(const TTMSFNCGrid* AGrid, int ACol, int ARow)
+// The horizontal alignment of a cell's text; row 0 is the header's title.
+inline Qt::Alignment CellAlign(const TWidgetGridView* AGrid, int ACol, int ARow)
 {
-  return Qt::Alignment(AGrid->item(ARow, ACol)->textAlignment()) & Qt::AlignHorizontal_Mask;
+  if (ARow == 0) {
+    const QLabel* title = AGrid->HeaderTitle(ACol);
+    return title ? title->alignment() & Qt::AlignHorizontal_Mask : Qt::Alignment();
+  }
+  return PaintedLayout(AGrid, ACol, ARow).TextAlign & Qt::AlignHorizontal_Mask;
 }
 
 // Starts the stand-in and signs a new broker in as the demo administrator.
@@ -257,14 +295,18 @@ inline QJsonValue AdminServiceData(const TTestStandin& AStandin, const QString& 
   return answer.Json().value(QStringLiteral("data"));
 }
 
-// The cursor the grid shows over the centre of a cell.
-inline Qt::CursorShape CursorOver(TTMSFNCGrid* AGrid, int ACol, int ARow)
+// The cursor the grid shows over the centre of a cell; row 0 is the header.
+inline Qt::CursorShape CursorOver(TWidgetGridView* AGrid, int ACol, int ARow)
 {
-  const QRect cell = AGrid->visualItemRect(AGrid->item(ARow, ACol));
-  QMouseEvent move(QEvent::MouseMove, cell.center(), AGrid->viewport()->mapToGlobal(cell.center()), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(AGrid->viewport(), &move);
-  return AGrid->viewport()->cursor().shape();
+  QWidget* surface = AGrid->viewport();
+  QPoint at = AGrid->CellRect(ACol, ARow).center();
+  if (ARow == 0) {
+    surface = AGrid->Header()->viewport();
+    at = QPoint(AGrid->Header()->sectionViewportPosition(ACol) + AGrid->columnWidth(ACol) / 2, AGrid->HeaderHeight() / 2);
+  }
+  QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(surface, &move);
+  return surface->cursor().shape();
 }
 
 // Gives views a role with view rights on chosen keys; the fixture keeps the roles alive.

@@ -175,11 +175,11 @@ TEST_F(TBirthdays, FailuresSettingsAndWidgetMode)
     Retrieve(view.get(), [&] {
       Feed(view.get(), {{7, QStringLiteral("Борисов"), QStringLiteral("Борис"), QString(), QDate(1979, 5, 4)}});
     });
-    ASSERT_EQ(view->GridData->rowCount(), 2);
+    ASSERT_EQ(view->GridData->RowCount(), 2);
     const auto feedFailure = [&] { Feed(view.get(), {}, TDataState::Failed, c.Remote, c.Error); };
     EXPECT_EQ(ToastsOfFailure(view.get(), feedFailure), QStringList{c.Toast});
     // The last good rows stay under the error shown in place.
-    EXPECT_EQ(view->GridData->rowCount(), 2);
+    EXPECT_EQ(view->GridData->RowCount(), 2);
   }
 
   EXPECT_TRUE(DropsMarginsInWidgetMode(view.get(), view->PanelArea));
