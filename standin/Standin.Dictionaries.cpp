@@ -14,7 +14,8 @@ namespace {
 
 struct Dictionary {
     std::string_view collection;
-    // Fields of other entities that name an entry of this dictionary; "x_id" also stands for "x_ids".
+    // Fields of other entities that name an entry, besides the collection's own "x_id"; each
+    // "x_id" also stands for the list "x_ids".
     std::vector<std::string_view> linkFields;
     std::vector<std::string_view> numberFields;
     bool signUp = false;  // also listed under "/sign_up/" without a session
@@ -23,19 +24,43 @@ struct Dictionary {
 const std::vector<Dictionary>& dictionaries()
 {
     static const std::vector<Dictionary> table = {
-        {"industries", {"industry_id"}, {}, true},
-        {"countries", {"country_id"}, {}, false},
-        {"grades", {"grade_id"}, {"lvl", "salary", "travel_sum"}, false},
-        {"cities", {"city_id", "town_id"}, {}, false},
-        {"type_taxations", {"type_taxation_id"}, {"vat"}, false},
-        {"products", {"product_id"}, {}, false},
-        {"clientsdeparts", {"clientsdepart_id", "department_job_id"}, {}, true},
-        {"jobs", {"job_id"}, {}, false},
-        {"leadsources", {"leadsource_id", "lead_source_id"}, {}, false},
-        {"leadways", {"leadway_id", "lead_way_id"}, {}, false},
-        {"bets", {"bet_id"}, {"external_bid", "internal_bid"}, false},
+        {"industries", {}, {}, true},
+        {"countries", {}, {}, false},
+        {"grades", {}, {"lvl", "salary", "travel_sum"}, false},
+        {"cities", {"town_id"}, {}, false},
+        {"type_taxations", {}, {"vat"}, false},
+        {"products", {}, {}, false},
+        {"clientsdeparts", {"department_job_id"}, {}, true},
+        {"jobs", {}, {}, false},
+        {"leadsources", {"lead_source_id"}, {}, false},
+        {"leadways", {"lead_way_id"}, {}, false},
+        {"bets", {}, {"external_bid", "internal_bid"}, false},
     };
     return table;
+}
+
+// "industries" -> "industry_id", "bets" -> "bet_id", "statuses" -> "status_id".
+std::string dictOwnLinkField(const std::string& collection)
+{
+    const auto endsWith = [&](std::string_view tail) {
+        return collection.size() > tail.size() &&
+               collection.compare(collection.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    std::string one = collection;
+    if (endsWith("ies")) one = collection.substr(0, collection.size() - 3) + "y";
+    else if (endsWith("sses") || endsWith("uses") || endsWith("xes")) one.resize(one.size() - 2);
+    else if (endsWith("s")) one.resize(one.size() - 1);
+    return one + "_id";
+}
+
+// The fields by which other entities name an entry of the collection.
+std::vector<std::string> dictLinkFields(const std::string& collection)
+{
+    std::vector<std::string> fields{dictOwnLinkField(collection)};
+    for (const Dictionary& d : dictionaries())
+        if (d.collection == collection)
+            for (const std::string_view f : d.linkFields) fields.emplace_back(f);
+    return fields;
 }
 
 bool dictNamesId(const nlohmann::json& value, std::int64_t id)
@@ -48,40 +73,42 @@ bool dictNamesId(const nlohmann::json& value, std::int64_t id)
 }
 
 // True when a stored entity of the tenant other than the checked one names it in a link field.
-bool dictIsReferenced(App& app, std::int64_t tenant, const Dictionary& dict, std::int64_t id)
+bool dictIsReferenced(App& app, std::int64_t tenant, const std::string& checked, std::int64_t id)
 {
+    std::vector<std::string> keys;
+    for (const std::string& field : dictLinkFields(checked)) {
+        keys.push_back(field);
+        keys.push_back(field + "s");
+    }
     for (const std::string& collection : app.store.collectionsOf(tenant)) {
         const Bucket& bucket = app.store.bucket(tenant, collection);
         for (std::size_t i = 0; i < bucket.docs.size(); ++i) {
-            if (collection == dict.collection && bucket.ids[i] == id) continue;
+            if (collection == checked && bucket.ids[i] == id) continue;
             const nlohmann::json& doc = bucket.docs[i];
             if (!doc.is_object()) continue;
-            for (const std::string_view field : dict.linkFields) {
-                const std::string one(field);
-                for (const std::string& key : {one, one + "s"})
-                    if (auto it = doc.find(key); it != doc.end() && dictNamesId(*it, id)) return true;
-            }
+            for (const std::string& key : keys)
+                if (auto it = doc.find(key); it != doc.end() && dictNamesId(*it, id)) return true;
         }
     }
     return false;
 }
 
-// GET /x/entity_link_check?id=N: "success" true when nothing refers to the entry, false (still
-// with status 200) when another stored entity names it.
-void dictLinkCheck(App& app, const Dictionary& dict, Request& req, Response& res)
+// GET /x/entity_link_check?id=N, for every collection: "success" true when nothing refers to the
+// entry, false (still with status 200) when another stored entity of the tenant names it.
+void dictLinkCheck(App& app, Request& req, Response& res)
 {
+    const std::string& collection = req.params.at(0);
     const auto id = parseId(req.queryValue("id"));
-    if (!id) {
+    if (!isIdentifier(collection) || !id) {
         res.fail(400, "id must be a decimal number");
         return;
     }
     auto lock = app.store.lock();
-    const std::string collection(dict.collection);
     if (!app.store.get(req.session->tenant, collection, *id)) {
         res.fail(404);
         return;
     }
-    const bool used = dictIsReferenced(app, req.session->tenant, dict, *id);
+    const bool used = dictIsReferenced(app, req.session->tenant, collection, *id);
     res.status = 200;
     res.contentType = "application/json";
     res.body = nlohmann::json{{"success", !used}, {"data", {{"id", *id}, {"is_used", used}}}}.dump();
@@ -166,13 +193,13 @@ int dictBeforeBetWrite(WriteContext& ctx)
 
 void registerDictionaryRoutes(App& app)
 {
+    app.router.add("GET", "/:collection/entity_link_check", Access::Session,
+                   [&app](Request& q, Response& r) { dictLinkCheck(app, q, r); });
     for (const Dictionary& dict : dictionaries()) {
         const std::string collection(dict.collection);
         CollectionRules& rules = app.rules[collection];
         for (const std::string_view field : dict.numberFields) rules.numberFields.emplace(field);
         rules.before = collection == "bets" ? dictBeforeBetWrite : dictBeforeWrite;
-        app.router.add("GET", "/" + collection + "/entity_link_check", Access::Session,
-                       [&app, &dict](Request& q, Response& r) { dictLinkCheck(app, dict, q, r); });
         if (dict.signUp)
             app.router.add("GET", "/sign_up/" + collection, Access::Public,
                            [&app, &dict](Request& q, Response& r) { dictSignUpList(app, dict, q, r); });

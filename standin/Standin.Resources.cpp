@@ -78,11 +78,16 @@ bool resourcesTarget(const Request& req, Response& res, Target& out)
         }
     out.collection.clear();
     for (const auto& p : parts) out.collection += (out.collection.empty() ? "" : "/") + p;
-    if (!out.id && req.hasQuery("id")) {
+    if (req.hasQuery("id")) {
         const auto id = parseId(req.queryValue("id"));
         if (!id) {
             // Never act on a whole collection because an id is missing.
             res.fail(400, "id must be a decimal number");
+            return false;
+        }
+        // "/things/5?id=5" names one entry twice; two different ids name none for sure.
+        if (out.id && *out.id != *id) {
+            res.fail(400, "the path and the id item name different entries");
             return false;
         }
         out.id = id;

@@ -321,6 +321,48 @@ TEST_F(StandinDictionaries, LinkCheckSeesTheSeededLinksAndRefusesBadIds)
     }
 }
 
+TEST_F(StandinDictionaries, LinkCheckServesEveryCollectionByItsOwnIdField)
+{
+    struct Case {
+        std::string collection;
+        std::string rootKey;
+        std::string linkField;
+    } cases[] = {
+        {"project_statuses", "project_status", "project_status_id"},
+        {"type_contracts", "type_contract", "type_contract_id"},
+        {"boxes", "box", "box_id"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collection);
+        const auto made = admin->post("/" + c.collection, {{c.rootKey, {{"name", "n"}}}});
+        ASSERT_EQ(made.status, 200) << made.body;
+        const auto id = made.json()["data"]["id"].get<std::int64_t>();
+        const std::string check = "/" + c.collection + "/entity_link_check?id=" + std::to_string(id);
+        EXPECT_EQ(admin->get(check).json()["success"], true);
+        const auto referrer = admin->post("/client_requests", {{"client_request", {{c.linkField, id}}}});
+        ASSERT_EQ(referrer.status, 200);
+        EXPECT_EQ(admin->get(check).json()["success"], false);
+        const std::string refId = std::to_string(referrer.json()["data"]["id"].get<std::int64_t>());
+        EXPECT_EQ(admin->del("/client_requests/" + refId).status, 200);
+        EXPECT_EQ(admin->del("/" + c.collection + "/" + std::to_string(id)).status, 200);
+    }
+}
+
+TEST_F(StandinDictionaries, PathAndIdItemNamingDifferentEntriesAreRefused)
+{
+    EXPECT_EQ(admin->del("/industries/1?id=2").status, 400);
+    EXPECT_EQ(admin->send("PUT", "/industries/1?id=2&" + encode("industry[name]") + "=X", "",
+                          "application/x-www-form-urlencoded")
+                  .status,
+              400);
+    EXPECT_EQ(admin->get("/industries/1?id=2").status, 400);
+    for (const std::string id : {"1", "2"}) {
+        const auto kept = admin->get("/industries/" + id + "?id=" + id);
+        ASSERT_EQ(kept.status, 200);
+        EXPECT_EQ(kept.json()["data"]["updated_at"], "2026-01-15T09:00:00");
+    }
+}
+
 TEST_F(StandinDictionaries, ForeignTenantIsRefusedAndItsEntriesAreNotFound)
 {
     for (const auto& d : dictionaries()) {
