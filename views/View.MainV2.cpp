@@ -144,7 +144,8 @@ TViewMainV2::TViewMainV2(QWidget* AParent, TBroker* ABroker)
   auto* user = new QVBoxLayout(LayoutUser);
   user->setContentsMargins(0, 0, 0, 0);
   user->setSpacing(0);
-  LabelUser = new QLabel(LayoutUser);
+  // Name and e-mail give way to the counters in a narrow window: cut with "…", never clipped.
+  LabelUser = new TElidedLabel(LayoutUser);
   LabelUser->setObjectName(QStringLiteral("LabelUser"));
   TStyleBook::SetStyleLookup(LabelUser, QStringLiteral("labelsubtitlestyle"));
   LabelUser->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -153,7 +154,7 @@ TViewMainV2::TViewMainV2(QWidget* AParent, TBroker* ABroker)
   LayoutEmail->setObjectName(QStringLiteral("LayoutEmail"));
   auto* email = new QHBoxLayout(LayoutEmail);
   email->setContentsMargins(0, 0, 0, 0);
-  LabelEmail = new QLabel(LayoutEmail);
+  LabelEmail = new TElidedLabel(LayoutEmail);
   LabelEmail->setObjectName(QStringLiteral("LabelEmail"));
   LabelEmail->setEnabled(false);
   LabelEmail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -191,7 +192,8 @@ TViewMainV2::TViewMainV2(QWidget* AParent, TBroker* ABroker)
     header->addWidget(ALayoutOut);
     ATitleOut = new QLabel(LayoutHeader);
     ATitleOut->setObjectName(QLatin1String(ATitle));
-    ATitleOut->setWordWrap(false);
+    // A long title goes on to a second line rather than being cut.
+    ATitleOut->setWordWrap(true);
     ATitleOut->setContentsMargins(8, 0, 0, 0);
     header->addWidget(ATitleOut);
   };
@@ -677,8 +679,8 @@ void TViewMainV2::ApplyUserToComponents()
   if (!broker) {
     CirclePhoto->hide();
     ImagePhotoEmpty->show();
-    LabelUser->clear();
-    LabelEmail->clear();
+    LabelUser->SetFullText(QString());
+    LabelEmail->SetFullText(QString());
     FPhotoUrl.clear();
     return;
   }
@@ -697,8 +699,8 @@ void TViewMainV2::ApplyUserToComponents()
   FPhotoUrl = url;
   ApplyPlaceholderPhoto();
   LoadCircleFromUrl(url, CirclePhoto, ImagePhotoEmpty, true);
-  LabelUser->setText(title);
-  LabelEmail->setText(mail);
+  LabelUser->SetFullText(title);
+  LabelEmail->SetFullText(mail);
 }
 
 void TViewMainV2::StartProjectsInfoRetrieve()

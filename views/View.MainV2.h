@@ -5,6 +5,7 @@
 // configuration has been saved once.
 #pragma once
 
+#include "components/Component.ElidedLabel.h"
 #include "controllers/Controller.Broker.Http.h"
 #include "filters/Filter.Projects.h"
 #include "views/View.Base.Widgets.h"
@@ -83,9 +84,9 @@ class TViewMainV2 : public TViewBaseWidgets
   TImage* ImagePhotoEmpty = nullptr;
   TRectangle* CirclePhoto = nullptr;
   QWidget* LayoutUser = nullptr;
-  QLabel* LabelUser = nullptr;
+  TElidedLabel* LabelUser = nullptr;
   QWidget* LayoutEmail = nullptr;
-  QLabel* LabelEmail = nullptr;
+  TElidedLabel* LabelEmail = nullptr;
   QWidget* LayoutProjectCount = nullptr;
   QWidget* LayoutCollobrateProjectCount = nullptr;
   QWidget* LayoutSubordinateProjectCount = nullptr;

@@ -222,6 +222,10 @@ TFormMainMenu::TFormMainMenu(QWidget* AParent) : TRectangle(AParent)
   FScrollBox->setWidgetResizable(true);
   FInner = new QWidget();
   FInner->setObjectName(QStringLiteral("LayoutMenuInner"));
+  // The inner column is as wide as the viewport, never wider: the items are 250 wide, so the thin
+  // scroll bar draws over their empty right margin and the collapsed strip clips them, and
+  // nothing ever scrolls sideways.
+  FInner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* stack = new QVBoxLayout(FInner);
   stack->setContentsMargins(0, 4, 0, 4);
   stack->setSpacing(0);
@@ -423,7 +427,15 @@ TRectangle* TFormMainMenu::MakeHeader(QWidget* AParent, const TMenuEntryDefiniti
     ASection->Arrow = new TMenuArrow(header);
     ASection->Arrow->move(ExpandedWidth - 34, (ItemHeight - 16) / 2);
   }
-  connect(header, &TRectangle::clicked, this, [this, name] { ToggleSection(name); });
+  connect(header, &TRectangle::clicked, this, [this, name] {
+    // The strip shows no section's items (they have no pictures of their own): a header clicked
+    // there brings the whole menu back and opens its section.
+    if (IsCollapsed() && OnCollapseClick) {
+      OnCollapseClick(false);
+      if (TMenuSection* section = Section(name); section && section->Tag == 0) return;
+    }
+    ToggleSection(name);
+  });
   FItems.insert(name, header);
   return header;
 }
@@ -507,8 +519,19 @@ void TFormMainMenu::SectionAnimationFinished(TMenuSection* ASection)
 {
   const QVariant end = ASection->Height->direction() == QAbstractAnimation::Forward ? ASection->Height->endValue() : ASection->Height->startValue();
   ASection->Container->setFixedHeight(end.toInt());
-  // Bring the bottom of a section that was just opened into view.
-  if (ASection->Tag == 0) FScrollBox->ensureWidgetVisible(ASection->Container, 0, 0);
+  // Bring the bottom of a section that was just opened into view (up and down only), once the
+  // column has taken its new height.
+  if (ASection->Tag == 0)
+    QMetaObject::invokeMethod(
+        this,
+        [this, ASection] {
+          if (ASection->Tag != 0) return;
+          const int bottom = ASection->Container->mapTo(FInner, QPoint(0, ASection->Container->height())).y();
+          QScrollBar* bar = FScrollBox->verticalScrollBar();
+          const int dy = bar->value() + FScrollBox->viewport()->height() - bottom;
+          if (dy < 0) bar->setValue(bar->value() - dy);
+        },
+        Qt::QueuedConnection);
 }
 
 void TFormMainMenu::ToggleSection(const QString& AHeaderName)
@@ -629,8 +652,28 @@ bool TFormMainMenu::eventFilter(QObject* AWatched, QEvent* AEvent)
   return false;
 }
 
+void TFormMainMenu::FoldSections()
+{
+  for (TMenuSection* section : FSections) {
+    if (section->Tag != 0) continue;
+    section->Height->stop();
+    if (section->Rotate) section->Rotate->stop();
+    section->Tag = 1;
+    section->Container->setFixedHeight(section->Stop > 1 ? section->Start : 0);
+    if (section->Arrow) {
+      section->Arrow->Angle = 0;
+      section->Arrow->update();
+    }
+  }
+}
+
 void TFormMainMenu::SetMenuCollapsed(bool AIsCollapsed)
 {
+  // The strip is a column of pictures: the items of an open section would stand there as bare
+  // bullets, so every section folds first.
+  if (AIsCollapsed) FoldSections();
+  for (auto it = FItemDefinitions.cbegin(); it != FItemDefinitions.cend(); ++it)
+    if (TRectangle* item = FItems.value(it.key())) item->setToolTip(AIsCollapsed ? QString::fromUtf8(it.value()->Text) : QString());
   FButtonCollapse->setVisible(!AIsCollapsed);
   FButtonRestore->setVisible(AIsCollapsed);
   if (QWidget* add1 = findChild<QWidget*>(QStringLiteral("ButtonMenuItemAdd1"))) add1->setVisible(!AIsCollapsed);

@@ -107,6 +107,8 @@ class TFormMainMenu : public TRectangle
   void StartSectionAnimation(TMenuSection* ASection, bool AIsForward);
   void SectionAnimationFinished(TMenuSection* ASection);
   void SetMenuItemIndents(bool AIsExpanded);
+  // Every open section folds to its header (the collapsed strip shows no section items).
+  void FoldSections();
   void MarkLabel(QLabel* ALabel, bool AIsSelected);
   void SelectClass(const QString& AClassName);
   void ApplyPictures();

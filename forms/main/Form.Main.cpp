@@ -124,6 +124,10 @@ TFormMain::TFormMain(const TOptions& AOptions) : QMainWindow(nullptr), FOptions(
   setStyleSheet(FormMainWindowStyleSheet(
     ReadFormMainConfigFromFile(FOptions.ConfigFileName.isEmpty() ? GetConfigFileName() : FOptions.ConfigFileName).Theme.trimmed()));
   CreateControls();
+  // Below this the home header, beside the expanded menu, would have to clip its captions; a
+  // smaller screen still takes the whole window.
+  const QRect work = WorkArea();
+  setMinimumSize(qMin(int(MinimumWidth), work.width()), qMin(int(MinimumHeight), work.height()));
   FormCreate();
 }
 
@@ -1696,7 +1700,18 @@ void TFormMain::SetConfig(const QString& AValue)
     setWindowState(windowState() | Qt::WindowMaximized);
   } else {
     setWindowState(windowState() & ~Qt::WindowMaximized);
-    setGeometry(ClipToWorkArea(QRect(config.Left, config.Top, config.Width, config.Height), WorkArea()));
+    const QRect work = WorkArea();
+    QRect geometry = ClipToWorkArea(QRect(config.Left, config.Top, config.Width, config.Height), work);
+    // Clipped below the window's minimum, it moves left and up instead, still within the work area.
+    if (geometry.width() < minimumWidth()) {
+      geometry.moveLeft(qMax(0, work.width() - minimumWidth()));
+      geometry.setWidth(minimumWidth());
+    }
+    if (geometry.height() < minimumHeight()) {
+      geometry.moveTop(qMax(0, work.height() - minimumHeight()));
+      geometry.setHeight(minimumHeight());
+    }
+    setGeometry(geometry);
   }
   SetTheme(config.Theme);
   SetBaseFontName(config.FontName);

@@ -175,6 +175,10 @@ class TFormMain : public QMainWindow, public IFormMain
   static QString GetCachePath();
   static QString GetDefaultUpdaterUrl();
   static const char* Caption() { return "Korinta ERP"; }
+  // The smallest window: the expanded menu and a home header that still shows every caption in
+  // the platform's interface font.
+  static constexpr int MinimumWidth = 1040;
+  static constexpr int MinimumHeight = 600;
   // Group "common" and "main_menu" texts and the theme codes; run once at program start.
   static void RegisterTranslates();
   static void RegisterThemes();
