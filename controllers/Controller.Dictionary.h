@@ -273,10 +273,10 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
     const QJsonArray items = AData.toArray();
     for (const QJsonValue& value : items) {
       if (value.isNull()) continue;
-      typename TDict::Item item;
-      if (!TDict::ReadItem(value, &item)) return false;
-      if (item.Id() < 0) continue;
-      if (page.Add(&item) != 0) return false;
+      auto item = std::make_unique<typename TDict::Item>();
+      if (!TDict::ReadItem(value, item.get())) return false;
+      if (item->Id() < 0) continue;
+      if (page.Take(std::move(item)) != 0) return false;
     }
     List* member = this->template MemberAs<List>();
     if (!member) return true;

@@ -445,6 +445,11 @@ int SafeJsonInteger(const QJsonValue& AValue, int ADefault)
 {
   try {
     if (CoreCommon::IsAbsent(AValue)) return ADefault;
+    if (AValue.isDouble()) {
+      constexpr qint64 NotIntegral = std::numeric_limits<qint64>::min();
+      const qint64 value = AValue.toInteger(NotIntegral);
+      if (value != NotIntegral) return value >= INT_MIN && value <= INT_MAX ? int(value) : ADefault;
+    }
     int result = ADefault;
     return CoreCommon::ParseInt32(CoreCommon::TrimText(CoreCommon::JsonText(AValue)), result) ? result : ADefault;
   } catch (...) {
@@ -457,6 +462,13 @@ qint64 SafeJsonInteger(const QJsonValue& AValue, qint64 ADefault)
 {
   try {
     if (CoreCommon::IsAbsent(AValue)) return ADefault;
+    // An integral number reads as itself without a detour through its text (list answers read
+    // thousands of ids); anything else takes the text path.
+    if (AValue.isDouble()) {
+      constexpr qint64 NotIntegral = std::numeric_limits<qint64>::min();
+      const qint64 value = AValue.toInteger(NotIntegral);
+      if (value != NotIntegral) return value;
+    }
     qint64 result = ADefault;
     return CoreCommon::ParseInt64(CoreCommon::TrimText(CoreCommon::JsonText(AValue)), result) ? result : ADefault;
   } catch (...) {

@@ -52,12 +52,26 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
 
   int Assign(const TData* ASource) override
   {
-    return AssignRemoteEntity(static_cast<TSelf&>(*this), ASource,
-                              QStringLiteral("[") + QLatin1String(this->ClassName()) + QStringLiteral(".Assign] exception: "),
-                              [this](const TSelf& ASelf) {
-                                FFields = static_cast<const TEntity&>(ASelf).FFields;
-                                return 0;
-                              });
+    if (ASource == this) return 0;
+    int code = 0;
+    try {
+      TDataAssignLock lock(this);
+      code = TRemoteData::Assign(ASource);
+      if (code != 0) {
+        Clear();
+        return code;
+      }
+      const auto* source = dynamic_cast<const TSelf*>(ASource);
+      if (!source) return 0;
+      TDataAssignLock sourceLock(source);
+      FFields = static_cast<const TEntity*>(source)->FFields;
+      return 0;
+    } catch (...) {
+      // The log text is built only here: Assign runs for every item of every page.
+      return RemoteEntityAssignFailed(*this, code,
+                                      QStringLiteral("[") + QLatin1String(this->ClassName()) +
+                                          QStringLiteral(".Assign] exception: "));
+    }
   }
   void Clear() override
   {

@@ -140,6 +140,12 @@ class TOwnedList : public TOwnedItems<TBase>
   TItem* GetItem(int AIndex) const { return static_cast<TItem*>(this->ItemAt(AIndex)); }
   // Appends a copy (nullptr: an empty item): 0, the copy's code, -2 out of memory, -1.
   int Add(const TItem* ASource) { return this->AddCopy(ASource); }
+  // Appends an item made for the list (a reader's new item), without copying it again.
+  int Take(std::unique_ptr<TItem> AItem)
+  {
+    if (!AItem) return ListFailure;
+    return this->StoreItem(std::move(AItem), "Add.4");
+  }
   // Index of the first item with that Id(); -5 when none. With AIsQuickFind the list must be in
   // ascending id order.
   int IndexOfById(qint64 AId, bool AIsQuickFind = false) const
