@@ -158,3 +158,45 @@ TEST_F(ControllerIndustry, TheOutcomeTableAndItsSignIns)
   EXPECT_EQ(list->RemoteState(), TRemoteDataState::ParseFailed);
   EXPECT_TRUE(list->RemoteError().isEmpty());
 }
+
+TEST_F(ControllerIndustry, TheCheckReadsTrueAndFalseInAnyFormAndNothingElse)
+{
+  ASSERT_TRUE(SignIn());
+  auto* check = dynamic_cast<TStatusIndustryCheck*>(Member(TBrokerLegacyMember::StatusIndustryCheck));
+  struct TCase
+  {
+    const char* Name;
+    QJsonValue Success;
+    int Status;
+    TDataState State;
+    TRemoteDataState Remote;
+    bool IsUsed;
+    int SignIns;
+  } cases[] = {
+      {"text false", QStringLiteral("FALSE"), 200, TDataState::Success, TRemoteDataState::Success, true, 0},
+      {"boolean false", false, 200, TDataState::Success, TRemoteDataState::Success, true, 0},
+      {"text true", QStringLiteral("True"), 200, TDataState::Success, TRemoteDataState::Success, false, 0},
+      {"other text", QStringLiteral("maybe"), 200, TDataState::Failed, TRemoteDataState::ParseFailed, false, 0},
+      {"false refused", false, 403, TDataState::Failed, TRemoteDataState::Success, false, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SettleSignIn();
+    Standin.ClearFaults();
+    Standin.ClearRequestLog();
+    ASSERT_TRUE(Standin.AddFault({{"path", "/industries/entity_link_check"},
+                                  {"kind", "answer"},
+                                  {"status", c.Status},
+                                  {"body", QJsonObject{{"success", c.Success}}},
+                                  {"times", 1}}));
+    check->SetIsUsed(!c.IsUsed);
+    StartIndustryCheck(Broker, 901);
+    WaitUntil([&] { return check->State() != TDataState::Waiting; }, 15000);
+    EXPECT_EQ(check->State(), c.State);
+    EXPECT_EQ(check->RemoteState(), c.Remote);
+    EXPECT_EQ(check->IsUsed(), c.IsUsed) << "a start clears the previous answer";
+    SettleSignIn();
+    WaitUntil([&] { return SignInCount() >= c.SignIns; }, 3000);
+    EXPECT_EQ(SignInCount(), c.SignIns);
+  }
+}
