@@ -219,3 +219,24 @@ TEST_F(BetService, PagesMergeIntoTheBrokersListWithTheirTowns)
   const QString query = QStringLiteral("GET /bets?filter_client_system=%1&page=%2&count=2&order_by=id&sort_direction=ASC");
   EXPECT_EQ(Lines(QStringLiteral("/bets")), QStringList({query.arg(TenantId()).arg(1), query.arg(TenantId()).arg(2)}));
 }
+
+TEST_F(BetService, AnAcceptedAddWithoutAStoredBetIsNoAnswer)
+{
+  ASSERT_TRUE(SignIn());
+  TBet bet;
+  bet.SetFields({-1, TenantId(), QStringLiteral("x"), true, -1, QString(), 1, 2});
+  StartBetAdd(Broker, &bet);
+  ASSERT_TRUE(Finished(AddStatus()));
+  const QJsonObject answers[] = {QJsonObject{{"success", true}},
+                                 QJsonObject{{"success", true}, {"data", QJsonObject{{"name", "no id"}}}}};
+  for (const QJsonObject& answer : answers) {
+    ASSERT_TRUE(Standin.AddFault(QJsonObject{{"path", "/bets"}, {"method", "POST"}, {"kind", "answer"}, {"body", answer}}));
+    StartBetAdd(Broker, &bet);
+    EXPECT_FALSE(Finished(AddStatus()));
+    EXPECT_EQ(AddStatus()->RemoteState(), TRemoteDataState::ParseFailed);
+    TBet stored;
+    ASSERT_EQ(AddStatus()->Bet(&stored), 0);
+    EXPECT_EQ(stored.Id(), -1) << "no earlier result reads as this add's";
+  }
+  EXPECT_EQ(SignInCount(), 0);
+}
