@@ -1,7 +1,10 @@
 #include "controllers/Controller.Broker.Legacy.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/bet/Controller.Bet.h"
 #include "controllers/industry/Controller.Industry.h"
+#include "controllers/leadsource/Controller.Leadsource.h"
+#include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/role/Controller.Role.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
@@ -13,12 +16,27 @@ namespace ControllerBrokerLegacy {
 std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
 {
   switch (AMember) {
+    case TBrokerLegacyMember::Bets: return std::make_unique<TBets>();
+    case TBrokerLegacyMember::StatusBetAdd: return std::make_unique<TStatusBetAdd>();
+    case TBrokerLegacyMember::StatusBetCheck: return std::make_unique<TStatusBetCheck>();
+    case TBrokerLegacyMember::StatusBetDelete: return std::make_unique<TStatusBetDelete>();
+    case TBrokerLegacyMember::StatusBetUpdate: return std::make_unique<TStatusBetUpdate>();
     case TBrokerLegacyMember::ClientSystems: return std::make_unique<TClientSystems>();
     case TBrokerLegacyMember::Industries: return std::make_unique<TIndustries>();
     case TBrokerLegacyMember::StatusIndustryAdd: return std::make_unique<TStatusIndustryAdd>();
     case TBrokerLegacyMember::StatusIndustryCheck: return std::make_unique<TStatusIndustryCheck>();
     case TBrokerLegacyMember::StatusIndustryDelete: return std::make_unique<TStatusIndustryDelete>();
     case TBrokerLegacyMember::StatusIndustryUpdate: return std::make_unique<TStatusIndustryUpdate>();
+    case TBrokerLegacyMember::Leadsources: return std::make_unique<TLeadsources>();
+    case TBrokerLegacyMember::StatusLeadsourceAdd: return std::make_unique<TStatusLeadsourceAdd>();
+    case TBrokerLegacyMember::StatusLeadsourceCheck: return std::make_unique<TStatusLeadsourceCheck>();
+    case TBrokerLegacyMember::StatusLeadsourceDelete: return std::make_unique<TStatusLeadsourceDelete>();
+    case TBrokerLegacyMember::StatusLeadsourceUpdate: return std::make_unique<TStatusLeadsourceUpdate>();
+    case TBrokerLegacyMember::Leadways: return std::make_unique<TLeadways>();
+    case TBrokerLegacyMember::StatusLeadwayAdd: return std::make_unique<TStatusLeadwayAdd>();
+    case TBrokerLegacyMember::StatusLeadwayCheck: return std::make_unique<TStatusLeadwayCheck>();
+    case TBrokerLegacyMember::StatusLeadwayDelete: return std::make_unique<TStatusLeadwayDelete>();
+    case TBrokerLegacyMember::StatusLeadwayUpdate: return std::make_unique<TStatusLeadwayUpdate>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();

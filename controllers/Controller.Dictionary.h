@@ -39,6 +39,61 @@
 // still referenced); any other status takes the refusal path; any other text is no answer.
 TBrokerAnswer ReadDictionaryCheckAnswer(const QJsonValue& ASuccess, int AStatus, bool& AIsUsed);
 
+// The broker's slots of a dictionary with all five operations: its list, then the statuses of
+// Add, Check, Delete and Update, in the order TBrokerLegacyMember keeps them.
+template <TBrokerLegacyMember AList>
+struct TDictionaryMembers
+{
+  static constexpr TBrokerLegacyMember ListMember = AList;
+  static constexpr TBrokerLegacyMember AddMember = TBrokerLegacyMember(int(AList) + 1);
+  static constexpr TBrokerLegacyMember CheckMember = TBrokerLegacyMember(int(AList) + 2);
+  static constexpr TBrokerLegacyMember DeleteMember = TBrokerLegacyMember(int(AList) + 3);
+  static constexpr TBrokerLegacyMember UpdateMember = TBrokerLegacyMember(int(AList) + 4);
+};
+
+// The broker's list of a dictionary (nullptr when the broker is gone).
+template <class TDict>
+typename TDict::List* BrokerDictionaryList(const TBroker* ABroker)
+{
+  return ABroker ? dynamic_cast<typename TDict::List*>(ABroker->LegacyMember(TDict::ListMember)) : nullptr;
+}
+
+// Status kind "entry": the whole entry that the service stored for a new one, where callers need
+// more of it than its id. The item has no lock of its own: this object's lock guards it.
+template <class TItem>
+class TBrokerLegacyStatusItem : public TRemoteData
+{
+ public:
+  int Assign(const TData* ASource) override
+  {
+    return AssignRemoteEntity(*this, ASource,
+                              QStringLiteral("[") + QLatin1String(this->ClassName()) + QStringLiteral(".Assign] exception: "),
+                              [this](const TBrokerLegacyStatusItem& ASource) { return FItem.Assign(&ASource.FItem); });
+  }
+  void Clear() override
+  {
+    TDataLock lock(this);
+    if (!lock) return;
+    TRemoteData::Clear();
+    FItem.Clear();
+  }
+  // Copies the entry into ATarget under this object's lock: 0, the copy's code, -1 without a lock.
+  int CopyItemTo(TItem* ATarget) const
+  {
+    TDataLock lock(this);
+    return lock && ATarget ? ATarget->Assign(&FItem) : -1;
+  }
+  // Copies AValue into the entry under this object's lock (nullptr clears it).
+  void SetItem(const TItem* AValue)
+  {
+    TDataLock lock(this);
+    if (lock) FItem.Assign(AValue);
+  }
+
+ private:
+  TItem FItem;
+};
+
 // Common base: the task's class for its clone, the dictionary's traits.
 template <class TSelf, class TDict>
 class TDictionaryTask : public TBrokerLegacyTask
@@ -107,7 +162,8 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   Item FItem;
 };
 
-// POST <Path>?<item query>, empty form body; the id of the new entry goes to the add status.
+// POST <Path>?<item query>, empty form body; the id of the new entry goes to the add status (the
+// whole entry, for an add status of kind "entry").
 // An answer without a readable entry with an id is no answer (ParseFailed).
 template <class TSelf, class TDict>
 class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
@@ -129,7 +185,10 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
   {
     typename TDict::Item item;
     if (!this->ReadAnswerItem(AData, item, true) || item.Id() < 0) return false;
-    if (auto* status = this->template MemberAs<TBrokerLegacyStatusId>()) status->SetId(item.Id());
+    if (auto* status = this->template MemberAs<TBrokerLegacyStatusId>())
+      status->SetId(item.Id());
+    else if (auto* entry = this->template MemberAs<TBrokerLegacyStatusItem<typename TDict::Item>>())
+      entry->SetItem(&item);
     return true;
   }
 };
@@ -308,3 +367,19 @@ void StartDictionary(TBroker* ABroker, const A&... AArgs)
     return std::make_unique<TTask>(AWorker, ALocale, AArgs...);
   });
 }
+
+// One-line declarations of a dictionary's status classes and tasks:
+//   ERP_DICTIONARY_STATUS(TStatusLeadsourceAdd, TBrokerLegacyStatusId)
+//   ERP_DICTIONARY_TASK(TBrokerTaskLeadsourceAdd, TDictionaryAddTask, TLeadsourceDictionary)
+//   ERP_DICTIONARY_TASK(TBrokerTaskLeadsourcesRetrieve, TDictionaryRetrieveTask, TLeadsourceDictionary, TArgs)
+#define ERP_DICTIONARY_STATUS(Name, Base) \
+  class Name final : public Base          \
+  {                                       \
+    ERP_CLASS(Name)                       \
+  };
+#define ERP_DICTIONARY_TASK(Name, Base, ...)        \
+  class Name final : public Base<Name, __VA_ARGS__> \
+  {                                                 \
+    ERP_CLASS(Name)                                 \
+    using Base::Base;                               \
+  };

@@ -1,0 +1,70 @@
+// Bets and the service: the reader of a bet and the five operations of the older generation,
+// whose results go into the broker's members. The add status keeps the whole bet the service
+// stored (its town's name included), not only its id.
+#pragma once
+
+#include "controllers/Controller.Dictionary.h"
+#include "models/Model.Bet.h"
+
+class TStatusBetAdd final : public TBrokerLegacyStatusItem<TBet>
+{
+  ERP_CLASS(TStatusBetAdd)
+ public:
+  int Bet(TBet* ATarget) const { return CopyItemTo(ATarget); }
+  void SetBet(const TBet* AValue) { SetItem(AValue); }
+};
+ERP_DICTIONARY_STATUS(TStatusBetCheck, TBrokerLegacyStatusCheck)
+ERP_DICTIONARY_STATUS(TStatusBetDelete, TRemoteData)
+ERP_DICTIONARY_STATUS(TStatusBetUpdate, TRemoteData)
+
+// Replaces every field of ABet by the entry's "id", "client_system_id", "town_id" (64-bit, -1 when
+// absent), "name", "visible" ("true", "on", "1" in any letter case, or JSON true), the rates
+// "external_bid" and "internal_bid" (numbers, or texts with "." or ","), and the town's name:
+// "name_ru" of the "town" object, or its "name_en" when that is blank. False, with the item
+// untouched, for a missing value or item.
+bool ParseBet(const QJsonValue& AValue, TBet* ABet);
+
+struct TBetDictionary : TDictionaryMembers<TBrokerLegacyMember::Bets>
+{
+  using Item = TBet;
+  using List = TBets;
+  static constexpr const char* Path = "/bets";
+  // bet[client_system_id], bet[name], bet[visible], bet[town_id] (empty below 0), and the rates
+  // bet[external_bid], bet[internal_bid] with "." in every locale (NaN or infinity raise).
+  static void WriteItem(QString& AUrl, const TBet& AItem);
+  static bool ReadItem(const QJsonValue& AValue, TBet* AItem) { return ParseBet(AValue, AItem); }
+};
+
+// The values of a bets retrieve: the title filters "filter_name", the town's name as typed
+// "filter_town", and the order by "id", else "name", else "town".
+struct TBetsRetrieveArgs
+{
+  qint64 ClientSystemId = -1;
+  int Page = 1;
+  int Count = 50;
+  QString TitleFilter;
+  QString CityFilter;
+  bool VisibleFilter = false;
+  bool IsSortById = false;
+  bool IsSortByTitle = false;
+  bool IsSortByCity = false;
+  bool IsSortAsc = true;
+
+  QString Query() const;
+};
+
+ERP_DICTIONARY_TASK(TBrokerTaskBetAdd, TDictionaryAddTask, TBetDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskBetCheck, TDictionaryCheckTask, TBetDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskBetDelete, TDictionaryDeleteTask, TBetDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskBetUpdate, TDictionaryUpdateTask, TBetDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskBetsRetrieve, TDictionaryRetrieveTask, TBetDictionary, TBetsRetrieveArgs)
+
+// The broker's list and start methods: the member is made ready and marked Waiting, the task queued.
+inline TBets* BrokerBets(const TBroker* ABroker) { return BrokerDictionaryList<TBetDictionary>(ABroker); }
+inline void StartBetAdd(TBroker* ABroker, const TBet* ABet) { StartDictionary<TBrokerTaskBetAdd>(ABroker, ABet); }
+inline void StartBetCheck(TBroker* ABroker, qint64 ABetId) { StartDictionary<TBrokerTaskBetCheck>(ABroker, ABetId); }
+inline void StartBetDelete(TBroker* ABroker, qint64 ABetId) { StartDictionary<TBrokerTaskBetDelete>(ABroker, ABetId); }
+inline void StartBetUpdate(TBroker* ABroker, const TBet* ABet) { StartDictionary<TBrokerTaskBetUpdate>(ABroker, ABet); }
+void StartBetsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int ACount, const QString& ATitleFilter,
+                       const QString& ACityFilter, bool AVisibleFilter, bool AIsSortById, bool AIsSortByTitle,
+                       bool AIsSortByCity, bool AIsSortAsc);

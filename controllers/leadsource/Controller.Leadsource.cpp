@@ -1,0 +1,1 @@
+#include "controllers/leadsource/Controller.Leadsource.h"

@@ -1,0 +1,1 @@
+#include "controllers/leadway/Controller.Leadway.h"
