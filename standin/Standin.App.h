@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,8 @@ struct WriteContext {
 // Per-collection additions to the generic routes.
 struct CollectionRules {
     std::string rightKey;  // role right that a write needs; empty: the collection's last segment
+    // Fields that bodiless writes ("entity[field]=...") store as numbers ("," or "." as separator).
+    std::set<std::string> numberFields;
     // Before the write, without the store lock: 0 to go on, else the HTTP status to answer.
     std::function<int(WriteContext&)> before;
     // After the write, under the store lock, with the stored entity.

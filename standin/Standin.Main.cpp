@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Standin.App.h"
+#include "Standin.Dictionaries.h"
 #include "Standin.Auth.h"
 #include "Standin.ClientSystems.h"
 #include "Standin.Home.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
         standin::registerRoleRoutes(app);
         standin::registerClientSystemRoutes(app);
         standin::registerHomeRoutes(app);
+        standin::registerDictionaryRoutes(app);
         standin::registerResourceRoutes(app);
         if (options.seedFile && !standin::loadSeed(app, *options.seedFile))
             std::fprintf(stderr, "erp-standin: the database holds data; the seed was not loaded\n");

@@ -1,6 +1,8 @@
 #include "Standin.Resources.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "Standin.Query.h"
 
@@ -76,11 +78,16 @@ bool resourcesTarget(const Request& req, Response& res, Target& out)
         }
     out.collection.clear();
     for (const auto& p : parts) out.collection += (out.collection.empty() ? "" : "/") + p;
-    if (!out.id && req.hasQuery("id")) {
+    if (req.hasQuery("id")) {
         const auto id = parseId(req.queryValue("id"));
         if (!id) {
             // Never act on a whole collection because an id is missing.
             res.fail(400, "id must be a decimal number");
+            return false;
+        }
+        // "/things/5?id=5" names one entry twice; two different ids name none for sure.
+        if (out.id && *out.id != *id) {
+            res.fail(400, "the path and the id item name different entries");
             return false;
         }
         out.id = id;
@@ -97,14 +104,77 @@ bool resourcesReserved(const std::string& name)
     return isTenantItem(name) || name.rfind("filter_", 0) == 0;
 }
 
+// "industry[name]" -> "name"; empty when the item is not of the bracket form "entity[field]".
+std::string resourcesBracketField(const std::string& name)
+{
+    const auto open = name.find('[');
+    if (open == std::string::npos || open == 0 || name.size() < open + 3 || name.back() != ']') return {};
+    std::string field = name.substr(open + 1, name.size() - open - 2);
+    if (!isIdentifier(std::string_view(name).substr(0, open)) || !isIdentifier(field)) return {};
+    return field;
+}
+
+// A signed decimal integer that fits 64 bits.
+std::optional<std::int64_t> resourcesSignedInteger(const std::string& text)
+{
+    if (!text.empty() && text[0] == '-') {
+        const auto magnitude = parseId(std::string_view(text).substr(1));
+        if (!magnitude) return std::nullopt;
+        return -*magnitude;
+    }
+    return parseId(text);
+}
+
+// A number written with "." or "," as the decimal separator.
+std::optional<double> resourcesDecimal(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The typed value of one bracket item: flags as booleans, ids as integers (empty: null), the
+// collection's number fields as numbers, everything else as the text sent.
+nlohmann::json resourcesBracketValue(const CollectionRules* rules, const std::string& field, const std::string& value)
+{
+    const std::string folded = asciiLower(value);
+    if (folded == "true" || folded == "false") return folded == "true";
+    const bool idLike = field == "id" || (field.size() > 3 && field.compare(field.size() - 3, 3, "_id") == 0);
+    if (idLike) {
+        if (value.empty()) return nullptr;
+        if (const auto id = resourcesSignedInteger(value)) return *id;
+        return value;
+    }
+    if (rules && rules->numberFields.count(field)) {
+        if (value.empty()) return nullptr;
+        if (const auto number = resourcesDecimal(value)) {
+            if (const auto whole = resourcesSignedInteger(value)) return *whole;
+            return *number;
+        }
+    }
+    return value;
+}
+
 // The entity of a write: the value of the body's one root key, or the query items of a bodiless call.
-bool resourcesEntity(const Request& req, Response& res, nlohmann::json& out)
+// Bodiless calls name their fields either plainly ("name=...") or in brackets ("industry[name]=...");
+// a bracket item wins over a plain item of the same field.
+bool resourcesEntity(const App& app, const std::string& collection, const Request& req, Response& res,
+                     nlohmann::json& out)
 {
     const bool blank = req.body.find_first_not_of(" \t\r\n") == std::string::npos;
     if (blank) {
         out = nlohmann::json::object();
+        const CollectionRules* rules = nullptr;
+        if (auto it = app.rules.find(collection); it != app.rules.end()) rules = &it->second;
         for (const auto& [name, value] : req.query) {
-            if (resourcesReserved(name) || !isIdentifier(name)) continue;
+            const std::string field = resourcesBracketField(name);
+            if (!field.empty()) out[field] = resourcesBracketValue(rules, field, value);
+        }
+        for (const auto& [name, value] : req.query) {
+            if (resourcesReserved(name) || !isIdentifier(name) || out.contains(name)) continue;
             const bool idLike = name == "id" || (name.size() > 3 && name.compare(name.size() - 3, 3, "_id") == 0);
             const auto id = idLike ? parseId(value) : std::nullopt;
             if (id) out[name] = *id;
@@ -130,7 +200,9 @@ bool resourcesEntity(const Request& req, Response& res, nlohmann::json& out)
 bool resourcesStampTenant(const Session& s, nlohmann::json& entity, Response& res)
 {
     auto it = entity.find("client_system_id");
-    if (it != entity.end() && !it->is_null()) {
+    // A negative id names no tenant (clients send -1 before they know theirs): the session's applies.
+    const bool none = it == entity.end() || it->is_null() || (it->is_number_integer() && it->get<std::int64_t>() < 0);
+    if (!none) {
         if (!it->is_number_integer() || it->get<std::int64_t>() != s.tenant) {
             res.fail(403);
             return false;
@@ -217,7 +289,7 @@ void resourcesWrite(App& app, Request& req, Response& res, bool create)
         return;
     }
     nlohmann::json entity;
-    if (!resourcesEntity(req, res, entity)) return;
+    if (!resourcesEntity(app, t.collection, req, res, entity)) return;
     const Session& s = *req.session;
     {
         auto lock = app.store.lock();
@@ -344,7 +416,7 @@ void clientSystemsPut(App& app, Request& req, Response& res)
         return;
     }
     nlohmann::json entity;
-    if (!resourcesEntity(req, res, entity)) return;
+    if (!resourcesEntity(app, "client_systems", req, res, entity)) return;
     auto lock = app.store.lock();
     if (*id != req.session->tenant || !mayWrite(app, *req.session, "client_systems")) {
         res.fail(403);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Standin.Auth.h"
+#include "Standin.Dictionaries.h"
 #include "Standin.Router.h"
 
 namespace standin {
@@ -72,6 +73,19 @@ bool loadSeed(App& app, const std::filesystem::path& file)
                     throw std::runtime_error("seed: an entity of " + it.key() + " names no known client_system_id");
                 doc.erase("password");
                 app.store.create(*tenant, it.key(), doc, seedId(doc, "id"));
+            }
+        }
+    }
+    // The catalogue that the sign-up wizard lists before any tenant exists.
+    if (auto cat = seed.find("sign_up"); cat != seed.end()) {
+        if (!cat->is_object()) throw std::runtime_error("seed: sign_up must be an object");
+        for (auto it = cat->begin(); it != cat->end(); ++it) {
+            if (!isIdentifier(it.key())) throw std::runtime_error("seed: bad sign_up collection name " + it.key());
+            if (!it->is_array()) throw std::runtime_error("seed: sign_up " + it.key() + " must be an array");
+            for (auto doc : *it) {
+                if (!doc.is_object()) throw std::runtime_error("seed: sign_up " + it.key() + " holds a non-object");
+                doc["client_system_id"] = nullptr;
+                app.store.create(kSignUpCatalogue, it.key(), doc, seedId(doc, "id"));
             }
         }
     }

@@ -39,6 +39,10 @@ FieldKey FieldKey::of(const nlohmann::json* value)
             if (!item.is_array() && !item.is_object()) key.items.push_back(of(&item));
         break;
     default:
+        // An embedded entity (a bet's "town") filters and sorts by its name.
+        if (auto name = value->find("name_ru"); name != value->end() && name->is_string())
+            return of(&*name);
+        if (auto name = value->find("name"); name != value->end() && name->is_string()) return of(&*name);
         key.kind = Object;
         break;
     }
@@ -259,6 +263,15 @@ Bucket& Store::bucket(std::int64_t tenant, const std::string& collection)
         b.docs.push_back(nlohmann::json::parse(b.texts.back(), nullptr, false));
     }
     return m_buckets.emplace(key, std::move(b)).first->second;
+}
+
+std::vector<std::string> Store::collectionsOf(std::int64_t tenant)
+{
+    std::vector<std::string> names;
+    auto st = m_db.prepare("SELECT DISTINCT collection FROM entities WHERE tenant = ?1 ORDER BY collection");
+    st.bind(1, tenant);
+    while (st.step()) names.push_back(st.text(0));
+    return names;
 }
 
 const nlohmann::json* Store::get(std::int64_t tenant, const std::string& collection, std::int64_t id)

@@ -125,6 +125,8 @@ public:
     std::optional<nlohmann::json> update(std::int64_t tenant, const std::string& collection, std::int64_t id,
                                          const nlohmann::json& fields);
     bool remove(std::int64_t tenant, const std::string& collection, std::int64_t id);
+    // The collections that hold at least one entity of the tenant.
+    std::vector<std::string> collectionsOf(std::int64_t tenant);
     // Tenant of an entity whatever the tenant, for users and client systems.
     std::optional<std::int64_t> tenantOf(const std::string& collection, std::int64_t id);
 
