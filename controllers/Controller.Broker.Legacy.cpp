@@ -1,7 +1,9 @@
 #include "controllers/Controller.Broker.Legacy.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/department_job/Controller.DepartmentJob.h"
 #include "controllers/industry/Controller.Industry.h"
+#include "controllers/job/Controller.Job.h"
 #include "controllers/role/Controller.Role.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
@@ -14,11 +16,21 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
 {
   switch (AMember) {
     case TBrokerLegacyMember::ClientSystems: return std::make_unique<TClientSystems>();
+    case TBrokerLegacyMember::DepartmentJobs: return std::make_unique<TDepartmentJobs>();
+    case TBrokerLegacyMember::StatusDepartmentJobAdd: return std::make_unique<TStatusDepartmentJobAdd>();
+    case TBrokerLegacyMember::StatusDepartmentJobCheck: return std::make_unique<TStatusDepartmentJobCheck>();
+    case TBrokerLegacyMember::StatusDepartmentJobDelete: return std::make_unique<TStatusDepartmentJobDelete>();
+    case TBrokerLegacyMember::StatusDepartmentJobUpdate: return std::make_unique<TStatusDepartmentJobUpdate>();
     case TBrokerLegacyMember::Industries: return std::make_unique<TIndustries>();
     case TBrokerLegacyMember::StatusIndustryAdd: return std::make_unique<TStatusIndustryAdd>();
     case TBrokerLegacyMember::StatusIndustryCheck: return std::make_unique<TStatusIndustryCheck>();
     case TBrokerLegacyMember::StatusIndustryDelete: return std::make_unique<TStatusIndustryDelete>();
     case TBrokerLegacyMember::StatusIndustryUpdate: return std::make_unique<TStatusIndustryUpdate>();
+    case TBrokerLegacyMember::Jobs: return std::make_unique<TJobs>();
+    case TBrokerLegacyMember::StatusJobAdd: return std::make_unique<TStatusJobAdd>();
+    case TBrokerLegacyMember::StatusJobCheck: return std::make_unique<TStatusJobCheck>();
+    case TBrokerLegacyMember::StatusJobDelete: return std::make_unique<TStatusJobDelete>();
+    case TBrokerLegacyMember::StatusJobUpdate: return std::make_unique<TStatusJobUpdate>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();

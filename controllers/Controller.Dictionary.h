@@ -20,6 +20,10 @@
 //     using TDictionaryAddTask::TDictionaryAddTask;
 //   };
 //
+// A dictionary that sends its item as a JSON body instead (jobs) names no WriteItem but
+// `static QByteArray WriteBody(const Item&)`, which raises when the body cannot be built; its add
+// status may keep the whole entry returned (TDictionaryStatusItem) instead of its id.
+//
 // A retrieve also names its arguments: a struct with the values of the start method, in its
 // order, and `QString Query() const` (the path and query after the base URL); it may add
 // `bool IsRegistration() const` (a sign-up read: no new sign-in after a failure).
@@ -38,6 +42,48 @@
 // The status member of a check: "success" true or false with a 2xx status is the answer (false:
 // still referenced); any other status takes the refusal path; any other text is no answer.
 TBrokerAnswer ReadDictionaryCheckAnswer(const QJsonValue& ASuccess, int AStatus, bool& AIsUsed);
+
+// Status kind "item": the entry as the service returned it to an add, a copy owned by the status
+// and read and written under its lock.
+template <class TItem>
+class TDictionaryStatusItem : public TRemoteData
+{
+ public:
+  // The states, then from a status over the same item the item (under the source's lock).
+  int Assign(const TData* ASource) override
+  {
+    return AssignRemoteEntity(*this, ASource,
+                              QStringLiteral("[") + QLatin1String(ClassName()) + QStringLiteral(".Assign] exception: "),
+                              [this](const TDictionaryStatusItem& AFrom) { return FItem.Assign(&AFrom.FItem); });
+  }
+  void Clear() override
+  {
+    TDataLock lock(this);
+    if (!lock) return;
+    TRemoteData::Clear();
+    FItem.Clear();
+  }
+  // The owned item itself (never a copy); read its values under this object's lock.
+  TItem* Item()
+  {
+    TDataLock lock(this);
+    return &FItem;
+  }
+  // A copy of AValue into the owned item (nullptr clears it), under the lock: 0 or the copy's code.
+  int SetItem(const TItem* AValue)
+  {
+    TDataLock lock(this);
+    if (!lock) return -1;
+    if (!AValue) {
+      FItem.Clear();
+      return 0;
+    }
+    return FItem.Assign(AValue);
+  }
+
+ private:
+  TItem FItem;
+};
 
 // Common base: the task's class for its clone, the dictionary's traits.
 template <class TSelf, class TDict>
@@ -84,7 +130,7 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   {
     try {
       QString url;
-      TDict::WriteItem(url, FItem);
+      WriteItem(url);
       return true;
     } catch (...) {
       return false;
@@ -93,8 +139,15 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   QString ItemUrl(const QString& APath) const
   {
     QString url = this->BaseUrlOrBroker() + APath;
-    TDict::WriteItem(url, FItem);
+    WriteItem(url);
     return url;
+  }
+  QByteArray BuildBody() const override
+  {
+    if constexpr (requires(const Item& A) { TDict::WriteBody(A); })
+      return TDict::WriteBody(FItem);
+    else
+      return QByteArray();
   }
   // Reads "data" into a new item: false when present and unreadable or, with AIsNeeded, absent.
   bool ReadAnswerItem(const QJsonValue& AData, Item& AResult, bool AIsNeeded) const
@@ -104,6 +157,11 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   }
 
  private:
+  void WriteItem(QString& AUrl) const
+  {
+    if constexpr (requires(QString& U, const Item& A) { TDict::WriteItem(U, A); }) TDict::WriteItem(AUrl, FItem);
+  }
+
   Item FItem;
 };
 
@@ -129,6 +187,8 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
   {
     typename TDict::Item item;
     if (!this->ReadAnswerItem(AData, item, true) || item.Id() < 0) return false;
+    if (auto* status = this->template MemberAs<TDictionaryStatusItem<typename TDict::Item>>())
+      return status->SetItem(&item) == 0;
     if (auto* status = this->template MemberAs<TBrokerLegacyStatusId>()) status->SetId(item.Id());
     return true;
   }

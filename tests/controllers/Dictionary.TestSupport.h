@@ -5,6 +5,7 @@
 
 #include "controllers/Controller.Broker.h"
 #include "models/Model.Auth.h"
+#include "models/Model.User.h"
 #include "support/Test.Standin.h"
 
 #include <QtCore/QJsonArray>
