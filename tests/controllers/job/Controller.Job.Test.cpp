@@ -84,6 +84,35 @@ TEST(JobReader, ReadsTheBriefFromBase64AndTheFlagsOnlyAsJsonBooleans)
   EXPECT_FALSE(ParseJob(full, nullptr));
 }
 
+TEST(JobStatus, TheAddStatusCopiesItsJobWithTheStatesAndClearsItWithThem)
+{
+  TJob job;
+  job.SetFields({.Id = 9, .ClientSystemId = 1, .Title = QStringLiteral("Юрист"), .Brief = Brief, .BriefVisible = true,
+                 .IsDefault = false, .Visible = true});
+  TStatusJobAdd source;
+  ASSERT_EQ(source.SetJob(&job), 0);
+  source.SetState(TDataState::Success);
+  source.SetRemoteState(TRemoteDataState::Success);
+  job.SetTitle(QStringLiteral("changed"));  // the status keeps its own copy
+  EXPECT_EQ(source.Job()->Title(), QStringLiteral("Юрист"));
+
+  TStatusJobAdd target;
+  ASSERT_EQ(target.Assign(&source), 0);
+  EXPECT_EQ(target.State(), TDataState::Success);
+  EXPECT_EQ(target.Job()->Id(), 9);
+  EXPECT_EQ(target.Job()->Brief(), Brief);
+  TStatusJobCheck other;  // another kind of status: only the states
+  ASSERT_EQ(target.Assign(&other), 0);
+  EXPECT_EQ(target.State(), TDataState::Idle);
+  EXPECT_EQ(target.Job()->Id(), -1);
+
+  source.Clear();
+  EXPECT_EQ(source.Job()->Id(), -1);
+  ASSERT_EQ(target.SetJob(&job), 0);
+  ASSERT_EQ(target.SetJob(nullptr), 0);
+  EXPECT_TRUE(target.Job()->Title().isEmpty());
+}
+
 TEST(JobRequests, TheListQueryFollowsTheFilter)
 {
   struct TCase
