@@ -21,6 +21,17 @@ QJsonObject JsonObject(const QByteArray& AText)
 
 using JobService = TDictionaryFixture;
 
+// The jobs' add whose body writer fails.
+struct TFailingBodyJobDictionary : TJobDictionary
+{
+  static QByteArray WriteBody(const TJob&) { throw EConvertError(QStringLiteral("no body")); }
+};
+class TBrokerTaskFailingJobAdd final : public TDictionaryAddTask<TBrokerTaskFailingJobAdd, TFailingBodyJobDictionary>
+{
+  ERP_CLASS(TBrokerTaskFailingJobAdd)
+  using TDictionaryAddTask::TDictionaryAddTask;
+};
+
 }  // namespace ControllerJobTest
 
 using namespace ControllerJobTest;
@@ -268,4 +279,20 @@ TEST_F(JobService, ARefusalSignsInAgainOnceAndANegativeIdSendsNothing)
   SettleSignIn();
   EXPECT_EQ(SignInCount(), 1);
   EXPECT_EQ(Lines(QStringLiteral("/jobs")).filter(QStringLiteral("GET /jobs?")).size(), 1);  // one try
+}
+
+TEST_F(JobService, ABodyThatCannotBeWrittenFailsTheTaskWithoutARequest)
+{
+  ASSERT_TRUE(SignIn());
+  TJob job;
+  job.SetTitle(QStringLiteral("x"));
+  StartDictionary<TBrokerTaskFailingJobAdd>(Broker, &job);
+  TStatusJobAdd* added = BrokerStatusJobAdd(Broker);
+  EXPECT_FALSE(Finished(added));
+  EXPECT_EQ(added->RemoteState(), TRemoteDataState::ConnectFailed);
+  // The next task on the worker runs after any new sign-in the failure could have started.
+  StartJobCheck(Broker, 1);
+  ASSERT_TRUE(Finished(Broker->LegacyMember(TBrokerLegacyMember::StatusJobCheck)));
+  EXPECT_EQ(Lines(QStringLiteral("/jobs")), QStringList({QStringLiteral("GET /jobs/entity_link_check?id=1")}));
+  EXPECT_EQ(SignInCount(), 0);
 }
