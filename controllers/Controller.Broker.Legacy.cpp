@@ -2,7 +2,9 @@
 
 #include "controllers/Controller.Broker.h"
 #include "controllers/bet/Controller.Bet.h"
+#include "controllers/department_job/Controller.DepartmentJob.h"
 #include "controllers/industry/Controller.Industry.h"
+#include "controllers/job/Controller.Job.h"
 #include "controllers/leadsource/Controller.Leadsource.h"
 #include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/role/Controller.Role.h"
@@ -22,6 +24,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusBetDelete: return std::make_unique<TStatusBetDelete>();
     case TBrokerLegacyMember::StatusBetUpdate: return std::make_unique<TStatusBetUpdate>();
     case TBrokerLegacyMember::ClientSystems: return std::make_unique<TClientSystems>();
+    case TBrokerLegacyMember::DepartmentJobs: return std::make_unique<TDepartmentJobs>();
+    case TBrokerLegacyMember::StatusDepartmentJobAdd: return std::make_unique<TStatusDepartmentJobAdd>();
+    case TBrokerLegacyMember::StatusDepartmentJobCheck: return std::make_unique<TStatusDepartmentJobCheck>();
+    case TBrokerLegacyMember::StatusDepartmentJobDelete: return std::make_unique<TStatusDepartmentJobDelete>();
+    case TBrokerLegacyMember::StatusDepartmentJobUpdate: return std::make_unique<TStatusDepartmentJobUpdate>();
     case TBrokerLegacyMember::Industries: return std::make_unique<TIndustries>();
     case TBrokerLegacyMember::StatusIndustryAdd: return std::make_unique<TStatusIndustryAdd>();
     case TBrokerLegacyMember::StatusIndustryCheck: return std::make_unique<TStatusIndustryCheck>();
@@ -37,6 +44,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusLeadwayCheck: return std::make_unique<TStatusLeadwayCheck>();
     case TBrokerLegacyMember::StatusLeadwayDelete: return std::make_unique<TStatusLeadwayDelete>();
     case TBrokerLegacyMember::StatusLeadwayUpdate: return std::make_unique<TStatusLeadwayUpdate>();
+    case TBrokerLegacyMember::Jobs: return std::make_unique<TJobs>();
+    case TBrokerLegacyMember::StatusJobAdd: return std::make_unique<TStatusJobAdd>();
+    case TBrokerLegacyMember::StatusJobCheck: return std::make_unique<TStatusJobCheck>();
+    case TBrokerLegacyMember::StatusJobDelete: return std::make_unique<TStatusJobDelete>();
+    case TBrokerLegacyMember::StatusJobUpdate: return std::make_unique<TStatusJobUpdate>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();

@@ -20,6 +20,10 @@
 //     using TDictionaryAddTask::TDictionaryAddTask;
 //   };
 //
+// A dictionary that sends its item as a JSON body instead (jobs) names no WriteItem but
+// `static QByteArray WriteBody(const Item&)`, which raises when the body cannot be built; its add
+// status may keep the whole entry returned (TDictionaryStatusItem) instead of its id.
+//
 // A retrieve also names its arguments: a struct with the values of the start method, in its
 // order, and `QString Query() const` (the path and query after the base URL); it may add
 // `bool IsRegistration() const` (a sign-up read: no new sign-in after a failure).
@@ -83,11 +87,21 @@ class TBrokerLegacyStatusItem : public TRemoteData
     TDataLock lock(this);
     return lock && ATarget ? ATarget->Assign(&FItem) : -1;
   }
-  // Copies AValue into the entry under this object's lock (nullptr clears it).
-  void SetItem(const TItem* AValue)
+  // The owned entry itself (never a copy); read its values under this object's lock.
+  TItem* Item()
+  {
+    return &FItem;
+  }
+  // A copy of AValue into the entry (nullptr clears it), under the lock: 0 or the copy's code.
+  int SetItem(const TItem* AValue)
   {
     TDataLock lock(this);
-    if (lock) FItem.Assign(AValue);
+    if (!lock) return -1;
+    if (!AValue) {
+      FItem.Clear();
+      return 0;
+    }
+    return FItem.Assign(AValue);
   }
 
  private:
@@ -139,7 +153,7 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   {
     try {
       QString url;
-      TDict::WriteItem(url, FItem);
+      WriteItem(url);
       return true;
     } catch (...) {
       return false;
@@ -148,8 +162,15 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   QString ItemUrl(const QString& APath) const
   {
     QString url = this->BaseUrlOrBroker() + APath;
-    TDict::WriteItem(url, FItem);
+    WriteItem(url);
     return url;
+  }
+  QByteArray BuildBody() const override
+  {
+    if constexpr (requires(const Item& A) { TDict::WriteBody(A); })
+      return TDict::WriteBody(FItem);
+    else
+      return QByteArray();
   }
   // Reads "data" into a new item: false when present and unreadable or, with AIsNeeded, absent.
   bool ReadAnswerItem(const QJsonValue& AData, Item& AResult, bool AIsNeeded) const
@@ -159,6 +180,11 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   }
 
  private:
+  void WriteItem(QString& AUrl) const
+  {
+    if constexpr (requires(QString& U, const Item& A) { TDict::WriteItem(U, A); }) TDict::WriteItem(AUrl, FItem);
+  }
+
   Item FItem;
 };
 
@@ -185,10 +211,9 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
   {
     typename TDict::Item item;
     if (!this->ReadAnswerItem(AData, item, true) || item.Id() < 0) return false;
-    if (auto* status = this->template MemberAs<TBrokerLegacyStatusId>())
-      status->SetId(item.Id());
-    else if (auto* entry = this->template MemberAs<TBrokerLegacyStatusItem<typename TDict::Item>>())
-      entry->SetItem(&item);
+    if (auto* entry = this->template MemberAs<TBrokerLegacyStatusItem<typename TDict::Item>>())
+      return entry->SetItem(&item) == 0;
+    if (auto* status = this->template MemberAs<TBrokerLegacyStatusId>()) status->SetId(item.Id());
     return true;
   }
 };
