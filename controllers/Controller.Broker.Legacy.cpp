@@ -2,7 +2,9 @@
 
 #include "controllers/Controller.Broker.h"
 #include "controllers/industry/Controller.Industry.h"
+#include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
+#include "controllers/type_taxation/Controller.TypeTaxation.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
 #include "models/Model.ClientSystem.h"
@@ -19,8 +21,14 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusIndustryCheck: return std::make_unique<TStatusIndustryCheck>();
     case TBrokerLegacyMember::StatusIndustryDelete: return std::make_unique<TStatusIndustryDelete>();
     case TBrokerLegacyMember::StatusIndustryUpdate: return std::make_unique<TStatusIndustryUpdate>();
+    case TBrokerLegacyMember::Products: return std::make_unique<TProducts>();
+    case TBrokerLegacyMember::StatusProductAdd: return std::make_unique<TStatusProductAdd_OLD>();
+    case TBrokerLegacyMember::StatusProductCheck: return std::make_unique<TStatusProductCheck_OLD>();
+    case TBrokerLegacyMember::StatusProductDelete: return std::make_unique<TStatusProductDelete_OLD>();
+    case TBrokerLegacyMember::StatusProductUpdate: return std::make_unique<TStatusProductUpdate_OLD>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::TypeTaxations: return std::make_unique<TTypeTaxations>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
     case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
     default:
