@@ -172,11 +172,13 @@ TEST_F(TypeTaxationTasks, AnswersEndInTheirStatesWithOneNewSignInAfterARefusal)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Body);
+    // A scripted answer carries no session headers, so the worker's session ends with it: every
+    // request of a case meets the script.
     Standin.ClearFaults();
     ASSERT_TRUE(Standin.AddFault({{QStringLiteral("path"), QStringLiteral("/type_taxations")},
                                   {QStringLiteral("kind"), QStringLiteral("answer")},
                                   {QStringLiteral("status"), c.Status},
-                                  {QStringLiteral("times"), 2},
+                                  {QStringLiteral("times"), 2},  // the newer and the older retrieve
                                   {QStringLiteral("body"), QJsonDocument::fromJson(c.Body).object()}}));
     Standin.ClearRequestLog();
     const auto list = std::make_shared<TTypeTaxationsStatus>();
@@ -202,5 +204,20 @@ TEST_F(TypeTaxationTasks, AnswersEndInTheirStatesWithOneNewSignInAfterARefusal)
       EXPECT_EQ(broker->GetItem(0)->Id(), 5);
     }
   }
+
+  // An add whose answer names no new entry leaves the screen without the id it needs.
+  Standin.ClearFaults();
+  ASSERT_TRUE(Standin.AddFault({{QStringLiteral("path"), QStringLiteral("/type_taxations")},
+                                {QStringLiteral("kind"), QStringLiteral("answer")},
+                                {QStringLiteral("body"), QJsonObject{{QStringLiteral("success"), true}}}}));
+  Standin.ClearRequestLog();
+  const auto status = std::make_shared<TTypeTaxationStatus>();
+  TTypeTaxation item;
+  ASSERT_EQ(StartTypeTaxationAdd(Broker, status, &item, QString()), 0);
+  EXPECT_FALSE(Finished(status.get()));
+  EXPECT_EQ(status->RemoteState(), TRemoteDataState::ParseFailed);
+  EXPECT_EQ(status->Entity()->Id(), -1);
+  SettleSignIn();
+  EXPECT_EQ(SignInCount(), 0) << "the service answered: a new sign-in would not change that";
   Standin.ClearFaults();
 }
