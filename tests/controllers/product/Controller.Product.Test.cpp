@@ -159,3 +159,46 @@ TEST_F(ProductTasks, OlderWritesSendTheirRequestsAndWithoutAnIdSendNothing)
   SettleSignIn();
   EXPECT_EQ(SignInCount(), 0);
 }
+
+TEST_F(ProductTasks, TheOlderCheckReadsTrueFalseAndNothingElse)
+{
+  ASSERT_TRUE(SignIn());
+  auto* check = dynamic_cast<TStatusProductCheck_OLD*>(Broker->LegacyMember(TBrokerLegacyMember::StatusProductCheck));
+  ASSERT_NE(check, nullptr);
+  const struct
+  {
+    const char* Body;
+    int Status;
+    TDataState State;
+    TRemoteDataState Remote;
+    bool IsUsed;
+    const char* Error;
+    int SignIns;
+  } cases[] = {
+      {R"({"success":false})", 200, TDataState::Success, TRemoteDataState::Success, true, "", 0},
+      {R"({"success":"TRUE"})", 200, TDataState::Success, TRemoteDataState::Success, false, "", 0},
+      {R"({"success":"maybe"})", 200, TDataState::Failed, TRemoteDataState::ParseFailed, false, "", 0},
+      {R"({"success":false})", 422, TDataState::Failed, TRemoteDataState::Success, false, "422", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Body) + " " + std::to_string(c.Status));
+    // A scripted answer carries no session headers: each case meets the script, not the route.
+    Standin.ClearFaults();
+    ASSERT_TRUE(Standin.AddFault({{QStringLiteral("path"), QStringLiteral("/products/entity_link_check")},
+                                  {QStringLiteral("kind"), QStringLiteral("answer")},
+                                  {QStringLiteral("status"), c.Status},
+                                  {QStringLiteral("body"), QJsonDocument::fromJson(c.Body).object()}}));
+    Standin.ClearRequestLog();
+    check->SetIsUsed(!c.IsUsed);
+    StartProductCheck(Broker, 42);
+    WaitUntil([&] { return check->State() != TDataState::Waiting; }, 15000);
+    EXPECT_EQ(check->State(), c.State);
+    EXPECT_EQ(check->RemoteState(), c.Remote);
+    EXPECT_EQ(check->IsUsed(), c.IsUsed) << "a start clears the previous answer";
+    EXPECT_EQ(check->RemoteError(), QString::fromLatin1(c.Error));
+    EXPECT_EQ(Lines(QStringLiteral("/products")), QStringList{QStringLiteral("GET /products/entity_link_check?id=42")});
+    SettleSignIn();
+    EXPECT_EQ(SignInCount(), c.SignIns);
+  }
+  Standin.ClearFaults();
+}
