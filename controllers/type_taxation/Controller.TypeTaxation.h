@@ -125,6 +125,14 @@ class TStatusTypeTaxationCheck_OLD final : public TBrokerLegacyStatusCheck
   static constexpr const char* StaticClassName() noexcept { return "TStatusTypeTaxationCheck"; }
   const char* ClassName() const noexcept override { return "TStatusTypeTaxationCheck"; }
 };
+class TStatusTypeTaxationDelete_OLD final : public TRemoteData
+{
+  ERP_CLASS(TStatusTypeTaxationDelete_OLD)
+};
+class TStatusTypeTaxationUpdate_OLD final : public TRemoteData
+{
+  ERP_CLASS(TStatusTypeTaxationUpdate_OLD)
+};
 
 // The broker's list of the older retrieve (nullptr when the broker is gone).
 TTypeTaxations* BrokerTypeTaxations(const TBroker* ABroker);
