@@ -1111,7 +1111,9 @@ TBrokerHttpResponse TBrokerHttpThread::Send(const QByteArray& AMethod, const QSt
     if (response.StatusCode > 0 || attempt >= AAttempts) break;
     TClock::Sleep(GetRetryPauseMs);
   }
-  if (AIsWithAuth && response.StatusCode > 0) {
+  // The service hands over the next session values with its answers; an answer without them (a
+  // gateway's error page, a scripted reply) leaves the session as it was instead of emptying it.
+  if (AIsWithAuth && response.StatusCode > 0 && !response.Header("access-token").isEmpty()) {
     ChangeSessionAuth(QString::fromUtf8(response.Header("access-token")), QString::fromUtf8(response.Header("client")),
                       QString::fromUtf8(response.Header("uid")));
   }

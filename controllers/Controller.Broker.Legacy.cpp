@@ -7,7 +7,9 @@
 #include "controllers/job/Controller.Job.h"
 #include "controllers/leadsource/Controller.Leadsource.h"
 #include "controllers/leadway/Controller.Leadway.h"
+#include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
+#include "controllers/type_taxation/Controller.TypeTaxation.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
 #include "models/Model.ClientSystem.h"
@@ -49,8 +51,14 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusJobCheck: return std::make_unique<TStatusJobCheck>();
     case TBrokerLegacyMember::StatusJobDelete: return std::make_unique<TStatusJobDelete>();
     case TBrokerLegacyMember::StatusJobUpdate: return std::make_unique<TStatusJobUpdate>();
+    case TBrokerLegacyMember::Products: return std::make_unique<TProducts>();
+    case TBrokerLegacyMember::StatusProductAdd: return std::make_unique<TStatusProductAdd_OLD>();
+    case TBrokerLegacyMember::StatusProductCheck: return std::make_unique<TStatusProductCheck_OLD>();
+    case TBrokerLegacyMember::StatusProductDelete: return std::make_unique<TStatusProductDelete_OLD>();
+    case TBrokerLegacyMember::StatusProductUpdate: return std::make_unique<TStatusProductUpdate_OLD>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::TypeTaxations: return std::make_unique<TTypeTaxations>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
     case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
     default:

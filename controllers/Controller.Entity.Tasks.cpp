@@ -1,0 +1,14 @@
+#include "controllers/Controller.Entity.Tasks.h"
+
+#include "core/Core.Common.h"
+
+TBrokerAnswer ReadEntitySuccess(TEntitySuccess APolicy, const QJsonValue& ASuccess)
+{
+  const bool isTrue = APolicy == TEntitySuccess::JsonBoolean ? (ASuccess.isBool() && ASuccess.toBool()) : IsJsonTrue(ASuccess);
+  return isTrue ? TBrokerAnswer::Accepted : TBrokerAnswer::Refused;
+}
+
+bool IsEntityFieldAllowed(const QString& AFields, const char* AToken)
+{
+  return AFields.isEmpty() || AFields.contains(QLatin1String(AToken), Qt::CaseSensitive);
+}

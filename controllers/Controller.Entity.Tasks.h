@@ -1,0 +1,257 @@
+// The newer generation of entity operations, declared once. The screen owns a status object over
+// the entity (or its list), starts the operation through the entity's start routine and polls the
+// status; the task writes only that status object. An entity states what is its own in a traits
+// struct and names its task classes; the templates here give URLs, bodies, readers' use and the
+// outcome (the shared frame of TBrokerHttpTask). Example (taxation types):
+//
+//   struct TTypeTaxationEntity
+//   {
+//     using Item = TTypeTaxation;
+//     using List = TTypeTaxations;
+//     using Filter = TFilterTypeTaxations;
+//     static constexpr const char* Path = "/type_taxations";
+//     static constexpr TEntitySuccess Success = TEntitySuccess::TrueText;
+//     // The body of an add or update, only the fields the mask allows. Raise to refuse it.
+//     static QByteArray WriteBody(const TTypeTaxation& AItem, const QString& AFields);
+//     static bool ReadItem(const QJsonValue& AValue, TTypeTaxation* AItem);
+//     static bool ReadList(const QJsonValue& AValue, TTypeTaxations* AList);
+//     // The filter's query items, appended after "?locale=..".
+//     static void WriteQuery(QString& AUrl, const TFilterTypeTaxations& AFilter);
+//   };
+//   class TBrokerTaskTypeTaxationAdd final : public TEntityAddTask<TBrokerTaskTypeTaxationAdd, TTypeTaxationEntity>
+//   {
+//     ERP_CLASS(TBrokerTaskTypeTaxationAdd)
+//     using TEntityAddTask::TEntityAddTask;
+//   };
+//
+// Optional members of the traits: `static void WriteDeleteQuery(QString&, const Item&)` (items
+// after the locale of a delete), `static constexpr bool IsReAuth = false` (a task that never asks
+// for a new sign-in, such as the currency lookup), `static constexpr bool IsTotalItemsRead = true`
+// (a list takes "Total-Count" into TotalItems).
+#pragma once
+
+#include "controllers/Controller.Broker.Http.h"
+#include "models/Model.BaseList.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QJsonValue>
+#include <QtCore/QString>
+#include <type_traits>
+
+// How an answer's "success" reads as accepted: JSON true or the text "true" in any letter case,
+// or the JSON value true only (a text "true" is then a refusal).
+enum class TEntitySuccess { TrueText, JsonBoolean };
+
+TBrokerAnswer ReadEntitySuccess(TEntitySuccess APolicy, const QJsonValue& ASuccess);
+
+// A field mask allows a field when it is empty or holds the field's token ("#vat#") exactly as
+// written, letter case included.
+bool IsEntityFieldAllowed(const QString& AFields, const char* AToken);
+
+// The outcome policies every newer task of an entity shares.
+template <class TTraits, class TBase>
+class TEntityTaskBase : public TBase
+{
+ public:
+  using TBase::TBase;
+
+ protected:
+  TBrokerAnswer ReadSuccess(const QJsonValue& ASuccess, int) const override
+  {
+    return ReadEntitySuccess(TTraits::Success, ASuccess);
+  }
+  bool IsReAuthAllowed() const override
+  {
+    if constexpr (requires { TTraits::IsReAuth; })
+      return TTraits::IsReAuth;
+    else
+      return true;
+  }
+  // Path + "/" + id (empty below 0) + "?locale=..".
+  QString EntityUrl(qint64 AId, bool AIsWithId) const
+  {
+    return this->BaseUrlOrBroker() +
+           this->ExpandPath(QLatin1String(TTraits::Path) + (AIsWithId ? QStringLiteral("/#id#?#locale#") : QStringLiteral("?#locale#")), AId);
+  }
+};
+
+// A task that sends a copy of one entity; an entity without an id is refused locally when the
+// operation needs one.
+template <class TSelf, class TTraits, bool IsIdNeeded>
+class TEntityItemTask : public TEntityTaskBase<TTraits, TBrokerHttpTaskEntity<typename TTraits::Item>>
+{
+  using Base = TEntityTaskBase<TTraits, TBrokerHttpTaskEntity<typename TTraits::Item>>;
+
+ public:
+  using Item = typename TTraits::Item;
+  using Base::Base;
+
+  std::unique_ptr<TBrokerTask> TaskClone() const override
+  {
+    return std::make_unique<TSelf>(static_cast<const TSelf&>(*this));
+  }
+
+ protected:
+  bool CheckInputs() const override { return !IsIdNeeded || this->Entity()->Id() >= 0; }
+  // The entity in the answer: a present object is read and stored; an absent one is accepted
+  // only when AIsNeeded is false (the status's entity then stays cleared).
+  bool StoreAnswerItem(const QJsonValue& AData, bool AIsNeeded)
+  {
+    if (AData.isUndefined() || AData.isNull()) return !AIsNeeded;
+    Item item;
+    if (!AData.isObject() || !TTraits::ReadItem(AData, &item)) return false;
+    if (AIsNeeded && item.Id() < 0) return false;
+    this->WriteEntity(&item);
+    return true;
+  }
+};
+
+// A task that sends the entity's fields allowed by a mask as a JSON body. The owner must be the
+// HTTP worker.
+template <class TSelf, class TTraits, bool IsIdNeeded>
+class TEntityBodyTask : public TEntityItemTask<TSelf, TTraits, IsIdNeeded>
+{
+  using Base = TEntityItemTask<TSelf, TTraits, IsIdNeeded>;
+
+ public:
+  using Item = typename TTraits::Item;
+
+  TEntityBodyTask(TObject* AOwner, const QString& ALocale, const QString& AUrlBase, TBrokerTaskStatusPtr<Item> AStatus,
+                  const Item* AItem, const QString& AFields)
+      : Base((TBrokerHttpTask<>::CheckOwner(AOwner), AOwner), ALocale, AUrlBase, std::move(AStatus), AItem), FFields(AFields)
+  {
+  }
+  TEntityBodyTask(const TEntityBodyTask& ASource) = default;
+  const QString& Fields() const noexcept { return FFields; }
+
+ protected:
+  QByteArray BuildBody() const override { return TTraits::WriteBody(*this->Entity(), FFields); }
+
+ private:
+  QString FFields;
+};
+
+// POST <Path>?locale=.. with the body; the entity of the answer goes into the status object. The
+// caller needs the new entry's id: an answer without an entity with an id is no answer.
+template <class TSelf, class TTraits>
+class TEntityAddTask : public TEntityBodyTask<TSelf, TTraits, false>
+{
+ public:
+  using TEntityBodyTask<TSelf, TTraits, false>::TEntityBodyTask;
+
+ protected:
+  TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Post; }
+  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
+  QString BuildUrl() const override { return this->EntityUrl(-1, false); }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
+};
+
+// PUT <Path>/<id>?locale=.. with the body; an entity in the answer goes into the status object.
+template <class TSelf, class TTraits>
+class TEntityUpdateTask : public TEntityBodyTask<TSelf, TTraits, true>
+{
+ public:
+  using TEntityBodyTask<TSelf, TTraits, true>::TEntityBodyTask;
+
+ protected:
+  TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Put; }
+  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true); }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, false); }
+};
+
+// DELETE <Path>/<id>?locale=.. and the traits' delete items; states only.
+template <class TSelf, class TTraits>
+class TEntityDeleteTask : public TEntityItemTask<TSelf, TTraits, true>
+{
+ public:
+  using TEntityItemTask<TSelf, TTraits, true>::TEntityItemTask;
+
+ protected:
+  TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Delete; }
+  QString BuildUrl() const override
+  {
+    QString url = this->EntityUrl(this->Entity()->Id(), true);
+    if constexpr (requires(QString& AUrl, const typename TTraits::Item& AItem) { TTraits::WriteDeleteQuery(AUrl, AItem); })
+      TTraits::WriteDeleteQuery(url, *this->Entity());
+    return url;
+  }
+};
+
+// GET <Path>/<id>?locale=..; the entity read goes into the status object.
+template <class TSelf, class TTraits>
+class TEntityRetrieveTask : public TEntityItemTask<TSelf, TTraits, true>
+{
+ public:
+  using TEntityItemTask<TSelf, TTraits, true>::TEntityItemTask;
+
+ protected:
+  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
+  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true); }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
+};
+
+// GET <Path>?locale=.. and the filter's items, with the paging headers. The page REPLACES the
+// status object's list (the start routine emptied it); an empty page has no paging.
+template <class TSelf, class TTraits>
+class TEntityListRetrieveTask : public TEntityTaskBase<TTraits, TBrokerHttpTask<typename TTraits::List>>
+{
+  using Base = TEntityTaskBase<TTraits, TBrokerHttpTask<typename TTraits::List>>;
+
+ public:
+  using List = typename TTraits::List;
+  using Filter = typename TTraits::Filter;
+
+  TEntityListRetrieveTask(TObject* AOwner, const QString& ALocale, const QString& AUrlBase,
+                          TBrokerTaskStatusPtr<List> AStatus, const Filter* AFilter)
+      : Base((TBrokerHttpTask<>::CheckOwner(AOwner), AOwner), ALocale, AUrlBase, std::move(AStatus))
+  {
+    if (AFilter && FFilter.Assign(AFilter) != 0) throw Exception(QStringLiteral("Copy the filter failed."));
+  }
+  TEntityListRetrieveTask(const TEntityListRetrieveTask& ASource) : Base(ASource)
+  {
+    if (FFilter.Assign(&ASource.FFilter) != 0) throw Exception(QStringLiteral("Copy the filter failed."));
+  }
+  std::unique_ptr<TBrokerTask> TaskClone() const override
+  {
+    return std::make_unique<TSelf>(static_cast<const TSelf&>(*this));
+  }
+  const Filter& FilterData() const noexcept { return FFilter; }
+
+ protected:
+  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::List; }
+  QString BuildUrl() const override
+  {
+    QString url = this->EntityUrl(-1, false);
+    TTraits::WriteQuery(url, FFilter);
+    return url;
+  }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages) override
+  {
+    List page;
+    if (!TTraits::ReadList(AData, &page)) return false;
+    const bool isEmpty = page.Count() == 0;
+    if constexpr (requires { TTraits::IsTotalItemsRead; })
+      if (TTraits::IsTotalItemsRead) page.SetTotalItems(isEmpty ? 0 : APages.TotalItems);
+    page.SetTotalPages(isEmpty ? 0 : APages.TotalPages);
+    page.SetCurrentPage(isEmpty ? 0 : APages.CurrentPage);
+    this->WriteEntity(&page);
+    return true;
+  }
+
+ private:
+  Filter FFilter;
+};
+
+// The start routine of a newer operation: raises "Empty broker", "Empty status" and AEmptyData
+// ("Empty data", "Empty filter") for a null argument; then the status is cleared, marked Waiting
+// and the task made with the broker's worker, locale and base URL and queued. A task that needs
+// an id its entity does not have is refused at once: Failed with ConnectFailed, nothing sent, -5.
+// A task that cannot be made leaves its status Failed with ConnectFailed and its exception goes
+// on to the caller. Otherwise 0.
+template <class TTask, class TStatus, class TData, class... TArgs>
+int StartEntityTask(TBroker* ABroker, const std::shared_ptr<TStatus>& AStatus, const TData* AData,
+                    const char* AEmptyData, bool AIsRefused, const TArgs&... AArgs)
+{
+  BrokerCheckStart(ABroker, AStatus.get(), AData, AEmptyData);
+  return BrokerStartHttpTask<TTask>(ABroker, AStatus, {.IsRefused = AIsRefused}, AData, AArgs...);
+}

@@ -1,0 +1,131 @@
+// Products and the service ("/products"): the reader of a product and of a list, the older
+// operations of the products list screen (results in the broker's members) and the newer retrieve
+// of the products search dialog.
+#pragma once
+
+#include "controllers/Controller.Dictionary.h"
+#include "controllers/Controller.Entity.Tasks.h"
+#include "filters/Filter.Products.h"
+#include "models/Model.Product.h"
+
+ERP_EXCEPTION(ETaskProductAddError, Exception)
+ERP_EXCEPTION(ETaskProductCheckError, Exception)
+ERP_EXCEPTION(ETaskProductDeleteError, Exception)
+ERP_EXCEPTION(ETaskProductsRetrieveError, Exception)
+ERP_EXCEPTION(ETaskProductUpdateError, Exception)
+
+using TProductsStatus = TBrokerTaskStatus<TProducts>;
+using TProductsStatusPtr = TBrokerTaskStatusPtr<TProducts>;
+
+// Clears AProduct and reads "id", "client_system_id" (64 bits), "name" (trimmed) and "visible"
+// (the JSON value true or false only); false only for no product.
+bool ParseProduct(const QJsonValue& AValue, TProduct* AProduct);
+// Clears AList and adds every object of an array (negative ids too); a value that is no array
+// gives an empty list. False for no list or a failed append.
+bool ParseProducts(const QJsonValue& AValue, TProducts* AList);
+
+// Declares an older task class named with "_OLD" whose log lines name it without the suffix.
+#define ERP_LEGACY_TASK(Name, Base, Dict)                                            \
+  class Name##_OLD final : public Base<Name##_OLD, Dict>                             \
+  {                                                                                  \
+   public:                                                                           \
+    static constexpr const char* StaticClassName() noexcept { return #Name; }        \
+    const char* ClassName() const noexcept override { return #Name; }                \
+    using Base<Name##_OLD, Dict>::Base;                                              \
+  };
+// The same for an older status class.
+#define ERP_LEGACY_STATUS(Name, Base)                                                \
+  class Name##_OLD final : public Base                                               \
+  {                                                                                  \
+   public:                                                                           \
+    static constexpr const char* StaticClassName() noexcept { return #Name; }        \
+    const char* ClassName() const noexcept override { return #Name; }                \
+  };
+
+// ---- older operations: results go into the broker's members --------------------------------
+
+ERP_LEGACY_STATUS(TStatusProductAdd, TBrokerLegacyStatusId)
+ERP_LEGACY_STATUS(TStatusProductCheck, TBrokerLegacyStatusCheck)
+ERP_LEGACY_STATUS(TStatusProductDelete, TRemoteData)
+ERP_LEGACY_STATUS(TStatusProductUpdate, TRemoteData)
+
+struct TProductDictionary
+{
+  using Item = TProduct;
+  using List = TProducts;
+  static constexpr const char* Path = "/products";
+  static constexpr auto ListMember = TBrokerLegacyMember::Products;
+  static constexpr auto AddMember = TBrokerLegacyMember::StatusProductAdd;
+  static constexpr auto CheckMember = TBrokerLegacyMember::StatusProductCheck;
+  static constexpr auto DeleteMember = TBrokerLegacyMember::StatusProductDelete;
+  static constexpr auto UpdateMember = TBrokerLegacyMember::StatusProductUpdate;
+  // product[client_system_id] (also -1), product[name], product[visible].
+  static void WriteItem(QString& AUrl, const TProduct& AItem);
+  static bool ReadItem(const QJsonValue& AValue, TProduct* AItem) { return ParseProduct(AValue, AItem); }
+};
+
+// The values of the older retrieve; the tenant item is always sent (empty below 0).
+struct TProductsRetrieveArgs
+{
+  qint64 ClientSystemId = -1;
+  int Page = 1;
+  int Count = 50;
+  QString TitleFilter;
+  bool VisibleFilter = false;
+  bool IsSortById = false;
+  bool IsSortByTitle = false;
+  bool IsSortAsc = true;
+
+  QString Query() const;
+};
+
+ERP_LEGACY_TASK(TBrokerTaskProductAdd, TDictionaryAddTask, TProductDictionary)
+ERP_LEGACY_TASK(TBrokerTaskProductCheck, TDictionaryCheckTask, TProductDictionary)
+ERP_LEGACY_TASK(TBrokerTaskProductDelete, TDictionaryDeleteTask, TProductDictionary)
+ERP_LEGACY_TASK(TBrokerTaskProductUpdate, TDictionaryUpdateTask, TProductDictionary)
+
+class TBrokerTaskProductsRetrieve_OLD final
+    : public TDictionaryRetrieveTask<TBrokerTaskProductsRetrieve_OLD, TProductDictionary, TProductsRetrieveArgs>
+{
+ public:
+  static constexpr const char* StaticClassName() noexcept { return "TBrokerTaskProductsRetrieve"; }
+  const char* ClassName() const noexcept override { return "TBrokerTaskProductsRetrieve"; }
+  using TDictionaryRetrieveTask::TDictionaryRetrieveTask;
+};
+
+// The broker's list of the older retrieve (nullptr when the broker is gone).
+TProducts* BrokerProducts(const TBroker* ABroker);
+
+// The broker's start methods of the older operations.
+void StartProductAdd(TBroker* ABroker, const TProduct* AProduct);
+void StartProductCheck(TBroker* ABroker, qint64 AProductId);
+void StartProductDelete(TBroker* ABroker, qint64 AProductId);
+void StartProductUpdate(TBroker* ABroker, const TProduct* AProduct);
+void StartProductsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int ACount, const QString& ATitleFilter,
+                           bool AVisibleFilter, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+
+// ---- the newer retrieve of the search dialog ------------------------------------------------
+
+// "success" is the JSON value true only; the list takes "Total-Count" as its TotalItems.
+struct TProductEntity
+{
+  using Item = TProduct;
+  using List = TProducts;
+  using Filter = TFilterProducts;
+  static constexpr const char* Path = "/products";
+  static constexpr TEntitySuccess Success = TEntitySuccess::JsonBoolean;
+  static constexpr bool IsTotalItemsRead = true;
+  static bool ReadItem(const QJsonValue& AValue, TProduct* AItem) { return ParseProduct(AValue, AItem); }
+  static bool ReadList(const QJsonValue& AValue, TProducts* AList) { return ParseProducts(AValue, AList); }
+  // &filter_client_system, paging, &filter_name, &filter_visible, and always the sort.
+  static void WriteQuery(QString& AUrl, const TFilterProducts& AFilter);
+};
+
+class TBrokerTaskProductsRetrieve final : public TEntityListRetrieveTask<TBrokerTaskProductsRetrieve, TProductEntity>
+{
+  ERP_CLASS(TBrokerTaskProductsRetrieve)
+  using TEntityListRetrieveTask::TEntityListRetrieveTask;
+};
+
+// Start routine of the newer retrieve (user-interface thread): see StartEntityTask.
+int StartProductsRetrieve(TBroker* ABroker, const TProductsStatusPtr& AStatus, const TFilterProducts* AFilter);
