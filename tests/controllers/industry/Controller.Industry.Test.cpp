@@ -200,3 +200,22 @@ TEST_F(ControllerIndustry, TheCheckReadsTrueAndFalseInAnyFormAndNothingElse)
     EXPECT_EQ(SignInCount(), c.SignIns);
   }
 }
+
+TEST_F(ControllerIndustry, AnAnswerWithoutSessionValuesKeepsTheSession)
+{
+  ASSERT_TRUE(SignIn());
+  TIndustries* list = BrokerIndustries(Broker);
+  // A reply without the session headers (as a gateway's page or a scripted answer comes).
+  ASSERT_TRUE(Standin.AddFault({{"path", "/industries"},
+                                {"method", "GET"},
+                                {"kind", "answer"},
+                                {"body", QJsonObject{{"success", true}, {"data", QJsonArray()}}},
+                                {"times", 1}}));
+  StartIndustriesRetrieve(Broker, TenantId(), 1, 10, QString(), false, false, false, true, -1);
+  ASSERT_TRUE(Finished(list));
+  StartIndustriesRetrieve(Broker, TenantId(), 1, 10, QString(), false, false, false, true, -1);
+  EXPECT_TRUE(Finished(list)) << "the next request still carries the session";
+  EXPECT_GT(list->Count(), 0);
+  SettleSignIn();
+  EXPECT_EQ(SignInCount(), 0);
+}
