@@ -56,7 +56,7 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
                               QStringLiteral("[") + QLatin1String(this->ClassName()) + QStringLiteral(".Assign] exception: "),
                               [this](const TSelf& ASelf) {
                                 FFields = static_cast<const TEntity&>(ASelf).FFields;
-                                return 0;
+                                return CopyParts(ASelf);
                               });
   }
   void Clear() override
@@ -64,6 +64,7 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
     TDataLock lock(this);
     if (!lock) return;
     TRemoteData::Clear();
+    ClearParts();
     FFields = TFields{};
   }
 
@@ -97,6 +98,12 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
   TFields& LockedFields() noexcept { return FFields; }
   const TFields& LockedFields() const noexcept { return FFields; }
 
+  // The item's parts beyond its fields struct (a list it owns, a secret to wipe), both called
+  // under the item's lock: CopyParts after the fields, from a source of the same class (not 0
+  // fails the copy and clears the item); ClearParts before the fields take their defaults.
+  virtual int CopyParts(const TSelf&) { return 0; }
+  virtual void ClearParts() {}
+
  private:
   TFields FFields;
 };
@@ -112,6 +119,7 @@ class TEntity<TSelf, TFields, TPlainItem> : public TObject
   // item cleared and "[<class>.Assign] exception: ..." logged.
   int Assign(const TSelf* ASource)
   {
+    if (ASource == this) return 0;
     try {
       Clear();
       if (ASource) FFields = static_cast<const TEntity*>(ASource)->FFields;
