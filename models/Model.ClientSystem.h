@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Core.DateTime.h"
+#include "models/Model.Entity.h"
 #include "models/Model.OwnedList.h"
 
 #include <QtCore/QString>
@@ -10,86 +11,61 @@
 ERP_EXCEPTION(EClientSystemError, Exception)
 ERP_EXCEPTION(EClientSystemsError, Exception)
 
+struct TClientSystemFields
+{
+  qint64 Id = -1;
+  TDateTime Created = 0.0;
+  TDateTime Updated = 0.0;
+  bool Visible = false;
+  bool IsTemplate = false;
+  qint64 TemplateId = -1;
+  QString Template;
+  QString Title;
+  qint64 UserId = -1;
+  QString UserLastName;
+  QString UserFirstName;
+  QString UserPhone;
+  int Users = 0;
+  qint64 CountryId = -1;
+  QString Country;
+  qint64 StructureId = -1;
+  qint64 CompanyId = -1;
+  int AccreditationDefault = 24;
+  TDateTime FirstDateSalaryCalc = 0.0;
+  TDateTime LastDateSalaryCalc = 0.0;
+};
+
 // One tenant or template. Every property access takes the object's lock.
-class TClientSystem : public TRemoteData
+class TClientSystem : public TEntity<TClientSystem, TClientSystemFields>
 {
   ERP_CLASS(TClientSystem)
  public:
-  TClientSystem();
-  ~TClientSystem() override;
-
-  // Copies the states and every property of a TClientSystem (nullptr clears): 0, -1, -2.
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  qint64 Id() const;
-  void SetId(qint64 AValue);
+  ERP_FIELD(qint64, Id)
   // Registration and last change, local time; 0 when none.
-  TDateTime Created() const;
-  void SetCreated(TDateTime AValue);
-  TDateTime Updated() const;
-  void SetUpdated(TDateTime AValue);
-  bool Visible() const;
-  void SetVisible(bool AValue);
-  bool IsTemplate() const;
-  void SetIsTemplate(bool AValue);
+  ERP_FIELD(TDateTime, Created)
+  ERP_FIELD(TDateTime, Updated)
+  ERP_FIELD(bool, Visible)
+  ERP_FIELD(bool, IsTemplate)
   // The template the tenant was made from.
-  qint64 TemplateId() const;
-  void SetTemplateId(qint64 AValue);
-  QString Template() const;
-  void SetTemplate(const QString& AValue);
-  QString Title() const;
-  void SetTitle(const QString& AValue);
+  ERP_FIELD(qint64, TemplateId)
+  ERP_FIELD(QString, Template)
+  ERP_FIELD(QString, Title)
   // The user shown with the client system (no answer fills these; they are copied along).
-  qint64 UserId() const;
-  void SetUserId(qint64 AValue);
-  QString UserLastName() const;
-  void SetUserLastName(const QString& AValue);
-  QString UserFirstName() const;
-  void SetUserFirstName(const QString& AValue);
-  QString UserPhone() const;
-  void SetUserPhone(const QString& AValue);
-  int Users() const;
-  void SetUsers(int AValue);
-  qint64 CountryId() const;
-  void SetCountryId(qint64 AValue);
-  QString Country() const;
-  void SetCountry(const QString& AValue);
+  ERP_FIELD(qint64, UserId)
+  ERP_FIELD(QString, UserLastName)
+  ERP_FIELD(QString, UserFirstName)
+  ERP_FIELD(QString, UserPhone)
+  ERP_FIELD(int, Users)
+  ERP_FIELD(qint64, CountryId)
+  ERP_FIELD(QString, Country)
   // The structure and company the service made when the tenant registered.
-  qint64 StructureId() const;
-  void SetStructureId(qint64 AValue);
-  qint64 CompanyId() const;
-  void SetCompanyId(qint64 AValue);
+  ERP_FIELD(qint64, StructureId)
+  ERP_FIELD(qint64, CompanyId)
   // Default validity of a contractor's accreditation, in months (24 after Clear).
-  int AccreditationDefault() const;
-  void SetAccreditationDefault(int AValue);
+  ERP_FIELD(int, AccreditationDefault)
   // Calendar dates of the salary calculation; 0 when none.
-  TDateTime FirstDateSalaryCalc() const;
-  void SetFirstDateSalaryCalc(TDateTime AValue);
-  TDateTime LastDateSalaryCalc() const;
-  void SetLastDateSalaryCalc(TDateTime AValue);
-
- private:
-  qint64 FId = -1;
-  TDateTime FCreated = 0.0;
-  TDateTime FUpdated = 0.0;
-  bool FVisible = false;
-  bool FIsTemplate = false;
-  qint64 FTemplateId = -1;
-  QString FTemplate;
-  QString FTitle;
-  qint64 FUserId = -1;
-  QString FUserLastName;
-  QString FUserFirstName;
-  QString FUserPhone;
-  int FUsers = 0;
-  qint64 FCountryId = -1;
-  QString FCountry;
-  qint64 FStructureId = -1;
-  qint64 FCompanyId = -1;
-  int FAccreditationDefault = 24;
-  TDateTime FFirstDateSalaryCalc = 0.0;
-  TDateTime FLastDateSalaryCalc = 0.0;
+  ERP_FIELD(TDateTime, FirstDateSalaryCalc)
+  ERP_FIELD(TDateTime, LastDateSalaryCalc)
 };
 
 // A page of client systems; owns its items. Every operation takes the list's lock.

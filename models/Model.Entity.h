@@ -65,7 +65,9 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
       if (!source) return 0;
       TDataAssignLock sourceLock(source);
       FFields = static_cast<const TEntity*>(source)->FFields;
-      return 0;
+      code = CopyParts(*source);
+      if (code != 0) Clear();
+      return code;
     } catch (...) {
       // The log text is built only here: Assign runs for every item of every page.
       return RemoteEntityAssignFailed(*this, code,
@@ -78,6 +80,7 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
     TDataLock lock(this);
     if (!lock) return;
     TRemoteData::Clear();
+    ClearParts();
     FFields = TFields{};
   }
 
@@ -111,6 +114,12 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
   TFields& LockedFields() noexcept { return FFields; }
   const TFields& LockedFields() const noexcept { return FFields; }
 
+  // The item's parts beyond its fields struct (a list it owns, a secret to wipe), both called
+  // under the item's lock: CopyParts after the fields, from a source of the same class (not 0
+  // fails the copy and clears the item); ClearParts before the fields take their defaults.
+  virtual int CopyParts(const TSelf&) { return 0; }
+  virtual void ClearParts() {}
+
  private:
   TFields FFields;
 };
@@ -126,6 +135,7 @@ class TEntity<TSelf, TFields, TPlainItem> : public TObject
   // item cleared and "[<class>.Assign] exception: ..." logged.
   int Assign(const TSelf* ASource)
   {
+    if (ASource == this) return 0;
     try {
       Clear();
       if (ASource) FFields = static_cast<const TEntity*>(ASource)->FFields;

@@ -2,30 +2,24 @@
 // the project lists join this unit with the projects screens.
 #pragma once
 
-#include "models/Model.RemoteData.h"
+#include "models/Model.Entity.h"
+
+struct TProjectsInfoFields
+{
+  int ProjectCount = -1;
+  int CollobrateProjectCount = -1;
+  int SubordinateProjectCount = -1;
+};
 
 // The three project counters of the signed-in user; -1 means no count has been read.
-class TProjectsInfo : public TRemoteData
+class TProjectsInfo : public TEntity<TProjectsInfo, TProjectsInfoFields>
 {
   ERP_CLASS(TProjectsInfo)
  public:
-  TProjectsInfo() = default;
-
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
   // The user's own projects.
-  int ProjectCount() const;
-  void SetProjectCount(int AValue);
+  ERP_FIELD(int, ProjectCount)
   // Projects the user takes part in.
-  int CollobrateProjectCount() const;
-  void SetCollobrateProjectCount(int AValue);
+  ERP_FIELD(int, CollobrateProjectCount)
   // Projects of the user's subordinates.
-  int SubordinateProjectCount() const;
-  void SetSubordinateProjectCount(int AValue);
-
- private:
-  int FProjectCount = -1;
-  int FCollobrateProjectCount = -1;
-  int FSubordinateProjectCount = -1;
+  ERP_FIELD(int, SubordinateProjectCount)
 };

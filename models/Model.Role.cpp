@@ -9,13 +9,6 @@
 
 namespace ModelRole {
 
-
-
-void LogFailure(const QString& APrefix, const char* AClass, const QString& AMessage)
-{
-  LogException(APrefix, TExceptionInfo{QString::fromLatin1(AClass), AMessage});
-}
-
 // The registry's list, made on first use; a failed creation is retried by the next use.
 std::atomic<TRoleRights*> RegistryList{nullptr};
 
@@ -32,7 +25,6 @@ std::recursive_mutex& RegistryMutex()
 }
 
 }  // namespace ModelRole
-
 
 // ---- groups --------------------------------------------------------------------------------
 
@@ -56,57 +48,40 @@ TRoleGroup TextToRoleGroup(const QString& AText)
 
 // ---- TRoleRight ----------------------------------------------------------------------------
 
+void TRoleRight::TouchOwner() const noexcept
+{
+  if (FOwner) FOwner->InvalidateIndex();
+}
+
 void TRoleRight::SetId(const QString& AValue)
 {
-  FId = AValue;
-  if (FOwner) FOwner->InvalidateIndex();
+  Write(&Fields::Id, AValue);
+  TouchOwner();
 }
 
 void TRoleRight::Clear()
 {
-  SetId(QString());
-  FGroup = TRoleGroup::Unknow;
-  FIsSpecial = false;
-  FTitle.clear();
-  FDescription.clear();
-  FIsDataAccessVisible = FIsDataAccess = false;
-  FIsViewVisible = FIsView = false;
-  FIsFullViewVisible = FIsFullView = false;
-  FIsExtendedVisible = FIsExtended = false;
-  FIsAdminVisible = FIsAdmin = false;
+  TEntity::Clear();
+  TouchOwner();
 }
 
 int TRoleRight::Assign(const TRoleRight* ASource)
 {
-  if (ASource == this) return 0;
-  try {
-    Clear();
-    if (!ASource) return 0;
-    SetId(ASource->FId);
-    FGroup = ASource->FGroup;
-    FIsSpecial = ASource->FIsSpecial;
-    FTitle = ASource->FTitle;
-    FDescription = ASource->FDescription;
-    FIsDataAccessVisible = ASource->FIsDataAccessVisible;
-    FIsDataAccess = ASource->FIsDataAccess;
-    FIsViewVisible = ASource->FIsViewVisible;
-    FIsView = ASource->FIsView;
-    FIsFullViewVisible = ASource->FIsFullViewVisible;
-    FIsFullView = ASource->FIsFullView;
-    FIsExtendedVisible = ASource->FIsExtendedVisible;
-    FIsExtended = ASource->FIsExtended;
-    FIsAdminVisible = ASource->FIsAdminVisible;
-    FIsAdmin = ASource->FIsAdmin;
-    return 0;
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    try {
-      Clear();
-    } catch (...) {
-    }
-    LogException(QStringLiteral("[TRoleRight.Assign] exception: "), e);
-    return e.IsOutOfMemory ? -2 : -1;
-  }
+  const int result = TEntity::Assign(ASource);
+  TouchOwner();
+  return result;
+}
+
+bool TRoleRight::IsEditable() const noexcept
+{
+  const Fields& f = LockedFields();
+  return f.IsDataAccess && (f.IsAdmin || f.IsExtended || f.IsSpecial);
+}
+
+bool TRoleRight::IsGranted() const noexcept
+{
+  const Fields& f = LockedFields();
+  return f.IsView || f.IsFullView || f.IsExtended || f.IsAdmin || f.IsSpecial;
 }
 
 // ---- TRoleRights ---------------------------------------------------------------------------
@@ -117,7 +92,7 @@ int TRoleRights::FindIndex(const QString& AId) const
     // QHash::insert replaces: walking from the end leaves the first occurrence of each key.
     FIndex.clear();
     FIndex.reserve(qsizetype(ItemList().size()));
-    for (int i = int(ItemList().size()) - 1; i >= 0; --i) FIndex.insert(FoldTextAscii(Item(i)->FId), i);
+    for (int i = int(ItemList().size()) - 1; i >= 0; --i) FIndex.insert(FoldTextAscii(Item(i)->Snapshot().Id), i);
     FIsIndexDirty.store(false);
   }
   return FIndex.value(FoldTextAscii(AId), -5);
@@ -136,7 +111,7 @@ int TRoleRights::IndexOfById(const QString& AId, bool AIsQuickFind) const
   TDataLock lock(this);
   if (!lock || ItemList().empty()) return -5;
   if (!AIsQuickFind) return FindIndex(AId);
-  return SearchIndex(true, [&](int I) { return CompareTextAscii(Item(I)->FId, AId); });
+  return SearchIndex(true, [&](int I) { return CompareTextAscii(Item(I)->Snapshot().Id, AId); });
 }
 
 bool TRoleRights::GetIsView(const QString& AId) const
@@ -170,7 +145,7 @@ void TRoleRights::ItemStored(TObject* AItem, int AIndex)
   auto* right = static_cast<TRoleRight*>(AItem);
   right->FOwner = this;
   if (!FIsIndexDirty.load()) {
-    const QString key = FoldTextAscii(right->FId);
+    const QString key = FoldTextAscii(right->Snapshot().Id);
     if (!FIndex.contains(key)) FIndex.insert(key, AIndex);
   }
 }
@@ -186,8 +161,8 @@ void TRoleRights::SortByTitle(bool AIsByAsc)
   TDataLock lock(this);
   if (!lock || ItemList().size() < 2) return;
   std::stable_sort(ItemList().begin(), ItemList().end(), [AIsByAsc](const auto& A, const auto& B) {
-    const int order =
-        CompareTextAscii(static_cast<const TRoleRight*>(A.get())->FTitle, static_cast<const TRoleRight*>(B.get())->FTitle);
+    const int order = CompareTextAscii(static_cast<const TRoleRight*>(A.get())->Snapshot().Title,
+                                       static_cast<const TRoleRight*>(B.get())->Snapshot().Title);
     return AIsByAsc ? order < 0 : order > 0;
   });
   FIsIndexDirty.store(true);
@@ -234,92 +209,18 @@ void TRoleRightsManager::Register(const QString& AId, TRoleGroup AGroup)
 
 // ---- TRole ---------------------------------------------------------------------------------
 
-TRole::TRole() : FRights(std::make_unique<TRoleRights>())
+TRole::TRole() : FRights(std::make_unique<TRoleRights>()) {}
+
+TRole::~TRole() = default;
+
+int TRole::CopyParts(const TRole& ASource)
 {
-  TRole::Clear();
+  return FRights->Assign(ASource.FRights.get());
 }
 
-TRole::~TRole()
+void TRole::ClearParts()
 {
-  TRole::Clear();
-}
-
-void TRole::Clear()
-{
-  TDataLock lock(this);
-  if (!lock) return;
-  TRemoteData::Clear();
-  FId = -1;
-  FClientSystemId = -1;
-  FNumber = -1;
-  FTitle.clear();
-  FIsDefault = false;
-  FVisible = false;
-  FIsAdmin = false;
-  FAuthorId = -1;
-  FAuthor.clear();
-  if (FRights) FRights->Clear();
-}
-
-int TRole::Assign(const TData* ASource)
-{
-  return AssignRemoteEntity(*this, ASource, QStringLiteral("[TRole.Assign] exception: "), [this](const TRole& AFrom) {
-    FId = AFrom.FId;
-    FClientSystemId = AFrom.FClientSystemId;
-    FNumber = AFrom.FNumber;
-    FTitle = AFrom.FTitle;
-    FIsDefault = AFrom.FIsDefault;
-    FVisible = AFrom.FVisible;
-    FIsAdmin = AFrom.FIsAdmin;
-    FAuthorId = AFrom.FAuthorId;
-    FAuthor = AFrom.FAuthor;
-    return FRights->Assign(AFrom.FRights.get());
-  });
-}
-
-#define ERP_ROLE_FIELD(Type, Name, Empty)       \
-  Type TRole::Name() const                      \
-  {                                             \
-    TDataLock lock(this);                       \
-    return lock ? F##Name : Empty;              \
-  }                                             \
-  void TRole::Set##Name(Type AValue)            \
-  {                                             \
-    TDataLock lock(this);                       \
-    if (lock) F##Name = AValue;                 \
-  }
-
-ERP_ROLE_FIELD(qint64, Id, -1)
-ERP_ROLE_FIELD(qint64, ClientSystemId, -1)
-ERP_ROLE_FIELD(int, Number, -1)
-ERP_ROLE_FIELD(bool, IsDefault, false)
-ERP_ROLE_FIELD(bool, Visible, false)
-ERP_ROLE_FIELD(bool, IsAdmin, false)
-ERP_ROLE_FIELD(qint64, AuthorId, -1)
-#undef ERP_ROLE_FIELD
-
-QString TRole::Title() const
-{
-  TDataLock lock(this);
-  return lock ? FTitle : QString();
-}
-
-void TRole::SetTitle(const QString& AValue)
-{
-  TDataLock lock(this);
-  if (lock) FTitle = AValue;
-}
-
-QString TRole::Author() const
-{
-  TDataLock lock(this);
-  return lock ? FAuthor : QString();
-}
-
-void TRole::SetAuthor(const QString& AValue)
-{
-  TDataLock lock(this);
-  if (lock) FAuthor = AValue;
+  FRights->Clear();
 }
 
 void TRole::SetRights(const TRoleRights* AValue)

@@ -4,6 +4,7 @@
 // the service carries one right per registered key, in registration order.
 #pragma once
 
+#include "models/Model.Entity.h"
 #include "models/Model.OwnedList.h"
 
 #include <QtCore/QHash>
@@ -43,10 +44,30 @@ TRoleGroup TextToRoleGroup(const QString& AText);
 
 class TRoleRights;
 
+// The stored fields of one right, with the defaults of Clear.
+struct TRoleRightFields
+{
+  QString Id;
+  TRoleGroup Group = TRoleGroup::Unknow;
+  bool IsSpecial = false;
+  QString Title;
+  QString Description;
+  bool IsDataAccessVisible = false;
+  bool IsDataAccess = false;
+  bool IsViewVisible = false;
+  bool IsView = false;
+  bool IsFullViewVisible = false;
+  bool IsFullView = false;
+  bool IsExtendedVisible = false;
+  bool IsExtended = false;
+  bool IsAdminVisible = false;
+  bool IsAdmin = false;
+};
+
 // One right. No lock of its own: whoever holds the list that contains it guards it.
 // The level readers apply the special flag: a special right reads every level granted and no
 // level offered for editing. Setters store the value unchanged.
-class TRoleRight : public TObject
+class TRoleRight : public TEntity<TRoleRight, TRoleRightFields, TPlainItem>
 {
   ERP_CLASS(TRoleRight)
  public:
@@ -54,67 +75,57 @@ class TRoleRight : public TObject
   TRoleRight(const TRoleRight&) = delete;
   TRoleRight& operator=(const TRoleRight&) = delete;
 
+  // Both tell the owning list that the key may have changed.
   void Clear();
   // Copies every stored field of ASource (nullptr: cleared). 0, -1 failure, -2 out of memory.
   int Assign(const TRoleRight* ASource);
 
-  const QString& Id() const noexcept { return FId; }
+  QString Id() const { return Read(&Fields::Id); }
   void SetId(const QString& AValue);
-  TRoleGroup Group() const noexcept { return FGroup; }
-  void SetGroup(TRoleGroup AValue) noexcept { FGroup = AValue; }
-  bool IsSpecial() const noexcept { return FIsSpecial; }
-  void SetIsSpecial(bool AValue) noexcept { FIsSpecial = AValue; }
-  const QString& Title() const noexcept { return FTitle; }
-  void SetTitle(const QString& AValue) { FTitle = AValue; }
-  const QString& Description() const noexcept { return FDescription; }
-  void SetDescription(const QString& AValue) { FDescription = AValue; }
+  ERP_FIELD(TRoleGroup, Group)
+  ERP_FIELD(bool, IsSpecial)
+  ERP_FIELD(QString, Title)
+  ERP_FIELD(QString, Description)
 
-  bool IsDataAccessVisible() const noexcept { return !FIsSpecial && FIsDataAccessVisible; }
-  void SetIsDataAccessVisible(bool AValue) noexcept { FIsDataAccessVisible = AValue; }
-  bool IsDataAccess() const noexcept { return FIsSpecial || FIsDataAccess; }
-  void SetIsDataAccess(bool AValue) noexcept { FIsDataAccess = AValue; }
-  bool IsViewVisible() const noexcept { return !FIsSpecial && FIsViewVisible; }
-  void SetIsViewVisible(bool AValue) noexcept { FIsViewVisible = AValue; }
-  bool IsView() const noexcept { return FIsSpecial || FIsView; }
-  void SetIsView(bool AValue) noexcept { FIsView = AValue; }
-  bool IsFullViewVisible() const noexcept { return !FIsSpecial && FIsFullViewVisible; }
-  void SetIsFullViewVisible(bool AValue) noexcept { FIsFullViewVisible = AValue; }
-  bool IsFullView() const noexcept { return FIsSpecial || FIsFullView; }
-  void SetIsFullView(bool AValue) noexcept { FIsFullView = AValue; }
-  bool IsExtendedVisible() const noexcept { return !FIsSpecial && FIsExtendedVisible; }
-  void SetIsExtendedVisible(bool AValue) noexcept { FIsExtendedVisible = AValue; }
-  bool IsExtended() const noexcept { return FIsSpecial || FIsExtended; }
-  void SetIsExtended(bool AValue) noexcept { FIsExtended = AValue; }
-  bool IsAdminVisible() const noexcept { return !FIsSpecial && FIsAdminVisible; }
-  void SetIsAdminVisible(bool AValue) noexcept { FIsAdminVisible = AValue; }
-  bool IsAdmin() const noexcept { return FIsSpecial || FIsAdmin; }
-  void SetIsAdmin(bool AValue) noexcept { FIsAdmin = AValue; }
+  bool IsDataAccessVisible() const noexcept { return Level(&Fields::IsDataAccessVisible, false); }
+  void SetIsDataAccessVisible(bool AValue) { Write(&Fields::IsDataAccessVisible, AValue); }
+  bool IsDataAccess() const noexcept { return Level(&Fields::IsDataAccess, true); }
+  void SetIsDataAccess(bool AValue) { Write(&Fields::IsDataAccess, AValue); }
+  bool IsViewVisible() const noexcept { return Level(&Fields::IsViewVisible, false); }
+  void SetIsViewVisible(bool AValue) { Write(&Fields::IsViewVisible, AValue); }
+  bool IsView() const noexcept { return Level(&Fields::IsView, true); }
+  void SetIsView(bool AValue) { Write(&Fields::IsView, AValue); }
+  bool IsFullViewVisible() const noexcept { return Level(&Fields::IsFullViewVisible, false); }
+  void SetIsFullViewVisible(bool AValue) { Write(&Fields::IsFullViewVisible, AValue); }
+  bool IsFullView() const noexcept { return Level(&Fields::IsFullView, true); }
+  void SetIsFullView(bool AValue) { Write(&Fields::IsFullView, AValue); }
+  bool IsExtendedVisible() const noexcept { return Level(&Fields::IsExtendedVisible, false); }
+  void SetIsExtendedVisible(bool AValue) { Write(&Fields::IsExtendedVisible, AValue); }
+  bool IsExtended() const noexcept { return Level(&Fields::IsExtended, true); }
+  void SetIsExtended(bool AValue) { Write(&Fields::IsExtended, AValue); }
+  bool IsAdminVisible() const noexcept { return Level(&Fields::IsAdminVisible, false); }
+  void SetIsAdminVisible(bool AValue) { Write(&Fields::IsAdminVisible, AValue); }
+  bool IsAdmin() const noexcept { return Level(&Fields::IsAdmin, true); }
+  void SetIsAdmin(bool AValue) { Write(&Fields::IsAdmin, AValue); }
 
   // Stored data access and (stored admin, stored extended or special): records may be changed.
-  bool IsEditable() const noexcept { return FIsDataAccess && (FIsAdmin || FIsExtended || FIsSpecial); }
+  bool IsEditable() const noexcept;
   // Any stored level above data access, or special.
-  bool IsGranted() const noexcept { return FIsView || FIsFullView || FIsExtended || FIsAdmin || FIsSpecial; }
+  bool IsGranted() const noexcept;
 
  private:
   friend class TRoleRights;
+  // A level as read: a granted level (AIsGranted) reads true for a special right, an offered one
+  // reads false.
+  bool Level(bool Fields::*AField, bool AIsGranted) const noexcept
+  {
+    const Fields& f = LockedFields();
+    return AIsGranted ? (f.IsSpecial || f.*AField) : (!f.IsSpecial && f.*AField);
+  }
+  void TouchOwner() const noexcept;
+
   // The list that owns this right; told when the key changes so its index stays true.
   TRoleRights* FOwner = nullptr;
-
-  QString FId;
-  TRoleGroup FGroup = TRoleGroup::Unknow;
-  bool FIsSpecial = false;
-  QString FTitle;
-  QString FDescription;
-  bool FIsDataAccessVisible = false;
-  bool FIsDataAccess = false;
-  bool FIsViewVisible = false;
-  bool FIsView = false;
-  bool FIsFullViewVisible = false;
-  bool FIsFullView = false;
-  bool FIsExtendedVisible = false;
-  bool FIsExtended = false;
-  bool FIsAdminVisible = false;
-  bool FIsAdmin = false;
 };
 
 // The rights of a role (or of the registry). Owns its items. Look-ups by key go through a hash
@@ -164,50 +175,47 @@ class TRoleRightsManager
   static void Register(const QString& AId, TRoleGroup AGroup);
 };
 
-// A role of a tenant: a named set of rights. Every property access takes the role's lock.
-class TRole : public TRemoteData
+struct TRoleFields
+{
+  qint64 Id = -1;
+  qint64 ClientSystemId = -1;
+  int Number = -1;
+  QString Title;
+  bool IsDefault = false;
+  bool Visible = false;
+  bool IsAdmin = false;
+  qint64 AuthorId = -1;
+  QString Author;
+};
+
+// A role of a tenant: a named set of rights. Every property access takes the role's lock; Assign
+// and Clear take the rights along.
+class TRole : public TEntity<TRole, TRoleFields>
 {
   ERP_CLASS(TRole)
  public:
   TRole();
   ~TRole() override;
 
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  qint64 Id() const;
-  void SetId(qint64 AValue);
-  qint64 ClientSystemId() const;
-  void SetClientSystemId(qint64 AValue);
-  int Number() const;
-  void SetNumber(int AValue);
-  QString Title() const;
-  void SetTitle(const QString& AValue);
-  bool IsDefault() const;
-  void SetIsDefault(bool AValue);
-  bool Visible() const;
-  void SetVisible(bool AValue);
-  bool IsAdmin() const;
-  void SetIsAdmin(bool AValue);
-  qint64 AuthorId() const;
-  void SetAuthorId(qint64 AValue);
-  QString Author() const;
-  void SetAuthor(const QString& AValue);
+  ERP_FIELD(qint64, Id)
+  ERP_FIELD(qint64, ClientSystemId)
+  ERP_FIELD(int, Number)
+  ERP_FIELD(QString, Title)
+  ERP_FIELD(bool, IsDefault)
+  ERP_FIELD(bool, Visible)
+  ERP_FIELD(bool, IsAdmin)
+  ERP_FIELD(qint64, AuthorId)
+  ERP_FIELD(QString, Author)
   // The role's own list (never replaced, never free it); writing copies (nullptr empties).
   TRoleRights* Rights() const noexcept { return FRights.get(); }
   void SetRights(const TRoleRights* AValue);
 
+ protected:
+  int CopyParts(const TRole& ASource) override;
+  void ClearParts() override;
+
  private:
   std::unique_ptr<TRoleRights> FRights;
-  qint64 FId = -1;
-  qint64 FClientSystemId = -1;
-  int FNumber = -1;
-  QString FTitle;
-  bool FIsDefault = false;
-  bool FVisible = false;
-  bool FIsAdmin = false;
-  qint64 FAuthorId = -1;
-  QString FAuthor;
 };
 
 // A page of roles; owns its items.

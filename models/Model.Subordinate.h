@@ -2,34 +2,26 @@
 // The employee screens add their own fields to it.
 #pragma once
 
-#include "models/Model.RemoteData.h"
+#include "models/Model.Entity.h"
 
 #include <QtCore/QString>
 
-class TSubordinate : public TRemoteData
+struct TSubordinateFields
+{
+  qint64 Id = -1;
+  QString LastName;
+  QString FirstName;
+  QString MiddleName;
+  QString Job;
+};
+
+class TSubordinate : public TEntity<TSubordinate, TSubordinateFields>
 {
   ERP_CLASS(TSubordinate)
  public:
-  TSubordinate() = default;
-
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  qint64 Id() const;
-  void SetId(const qint64& AValue);
-  QString LastName() const;
-  void SetLastName(const QString& AValue);
-  QString FirstName() const;
-  void SetFirstName(const QString& AValue);
-  QString MiddleName() const;
-  void SetMiddleName(const QString& AValue);
-  QString Job() const;
-  void SetJob(const QString& AValue);
-
- private:
-  qint64 FId = -1;
-  QString FLastName;
-  QString FFirstName;
-  QString FMiddleName;
-  QString FJob;
+  ERP_FIELD(qint64, Id)
+  ERP_FIELD(QString, LastName)
+  ERP_FIELD(QString, FirstName)
+  ERP_FIELD(QString, MiddleName)
+  ERP_FIELD(QString, Job)
 };

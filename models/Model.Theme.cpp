@@ -24,50 +24,6 @@ std::mutex& RegistryMutex()
 
 }  // namespace ModelTheme
 
-// ---- TTheme --------------------------------------------------------------------------------
-
-void TTheme::Clear()
-{
-  TDataLock lock(this);
-  if (!lock) return;
-  TRemoteData::Clear();
-  FCode.clear();
-  FTitle.clear();
-}
-
-int TTheme::Assign(const TData* ASource)
-{
-  return AssignRemoteEntity(*this, ASource, QStringLiteral("[TTheme.Assign] exception: "), [this](const TTheme& AFrom) {
-    FCode = AFrom.FCode;
-    FTitle = AFrom.FTitle;
-    return 0;
-  });
-}
-
-QString TTheme::Code() const
-{
-  TDataLock lock(this);
-  return lock ? FCode : QString();
-}
-
-void TTheme::SetCode(const QString& AValue)
-{
-  TDataLock lock(this);
-  if (lock) FCode = AValue;
-}
-
-QString TTheme::Title() const
-{
-  TDataLock lock(this);
-  return lock ? FTitle : QString();
-}
-
-void TTheme::SetTitle(const QString& AValue)
-{
-  TDataLock lock(this);
-  if (lock) FTitle = AValue;
-}
-
 // ---- TThemes -------------------------------------------------------------------------------
 
 int TThemes::IndexOfByCode(const QString& ACode, bool AIsQuickFind) const

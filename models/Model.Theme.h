@@ -2,6 +2,7 @@
 // with the main window and the screen base.
 #pragma once
 
+#include "models/Model.Entity.h"
 #include "models/Model.OwnedList.h"
 
 #include <QtCore/QString>
@@ -9,22 +10,18 @@
 
 ERP_EXCEPTION(EThemesError, Exception)
 
-class TTheme : public TRemoteData
+struct TThemeFields
+{
+  QString Code;
+  QString Title;
+};
+
+class TTheme : public TEntity<TTheme, TThemeFields>
 {
   ERP_CLASS(TTheme)
  public:
-  TTheme() = default;
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  QString Code() const;
-  void SetCode(const QString& AValue);
-  QString Title() const;
-  void SetTitle(const QString& AValue);
-
- private:
-  QString FCode;
-  QString FTitle;
+  ERP_FIELD(QString, Code)
+  ERP_FIELD(QString, Title)
 };
 
 // An ordered list that owns its themes.

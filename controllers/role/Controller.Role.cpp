@@ -395,61 +395,21 @@ bool TBrokerTaskRoleRetrieve_OLD::ParseData(const QJsonValue& AData, const TBrok
   return member->Assign(&role) == 0;
 }
 
-TBrokerTaskRolesRetrieve_OLD::TBrokerTaskRolesRetrieve_OLD(TObject* AOwner, const QString& ALocale,
-                                                           qint64 AClientSystemId, int APage, int ACount,
-                                                           const QString& ANumberFilter, const QString& ATitleFilter,
-                                                           const QString& AAuthorFilter, bool AVisibleFilter,
-                                                           bool AIsSortByNumber, bool AIsSortByTitle,
-                                                           bool AIsSortByAuthor, bool AIsSortAsc)
-    : TBrokerLegacyTask(AOwner, ALocale, TBrokerLegacyMember::Roles),
-      FArgs{AClientSystemId, APage,          ACount,         ANumberFilter,   ATitleFilter, AAuthorFilter,
-            AVisibleFilter,  AIsSortByNumber, AIsSortByTitle, AIsSortByAuthor, AIsSortAsc}
+QString TRolesRetrieveArgs::Query() const
 {
-}
-
-std::unique_ptr<TBrokerTask> TBrokerTaskRolesRetrieve_OLD::TaskClone() const
-{
-  return std::make_unique<TBrokerTaskRolesRetrieve_OLD>(*this);
-}
-
-QString TBrokerTaskRolesRetrieve_OLD::BuildUrl() const
-{
-  QString url = BaseUrlOrBroker() + ControllerRole::RolesPath + QStringLiteral("?filter_client_system=") +
-                (FArgs.ClientSystemId >= 0 ? QString::number(FArgs.ClientSystemId) : QString()) +
-                QStringLiteral("&page=") + QString::number(FArgs.Page) + QStringLiteral("&count=") +
-                QString::number(FArgs.Count);
+  QString url = ControllerRole::RolesPath + QStringLiteral("?filter_client_system=") +
+                (ClientSystemId >= 0 ? QString::number(ClientSystemId) : QString()) + QStringLiteral("&page=") +
+                QString::number(Page) + QStringLiteral("&count=") + QString::number(Count);
   // The older query sends the texts as typed, untrimmed.
-  if (!FArgs.NumberFilter.isEmpty()) ControllerRole::AppendItem(url, "filter_number", FArgs.NumberFilter);
-  if (!FArgs.TitleFilter.isEmpty()) ControllerRole::AppendItem(url, "filter_name", FArgs.TitleFilter);
-  if (!FArgs.AuthorFilter.isEmpty()) ControllerRole::AppendItem(url, "filter_creator_fio", FArgs.AuthorFilter);
-  if (FArgs.VisibleFilter) url += QStringLiteral("&filter_visible=true");
-  if (FArgs.IsSortByNumber || FArgs.IsSortByTitle || FArgs.IsSortByAuthor) {
-    ControllerRole::AppendItem(url, "order_by", ControllerRole::SortField(FArgs.IsSortByNumber, FArgs.IsSortByTitle, true));
-    ControllerRole::AppendItem(url, "sort_direction", FArgs.IsSortAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+  if (!NumberFilter.isEmpty()) ControllerRole::AppendItem(url, "filter_number", NumberFilter);
+  if (!TitleFilter.isEmpty()) ControllerRole::AppendItem(url, "filter_name", TitleFilter);
+  if (!AuthorFilter.isEmpty()) ControllerRole::AppendItem(url, "filter_creator_fio", AuthorFilter);
+  if (VisibleFilter) url += QStringLiteral("&filter_visible=true");
+  if (IsSortByNumber || IsSortByTitle || IsSortByAuthor) {
+    ControllerRole::AppendItem(url, "order_by", ControllerRole::SortField(IsSortByNumber, IsSortByTitle, true));
+    ControllerRole::AppendItem(url, "sort_direction", IsSortAsc ? QStringLiteral("ASC") : QStringLiteral("DESC"));
   }
   return url;
-}
-
-bool TBrokerTaskRolesRetrieve_OLD::ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages)
-{
-  TRoles page;
-  if (!ControllerRole::ReadRolesPage(AData, APages, page)) return false;
-  TBroker* broker = FindBroker();
-  TRoles* member = broker ? BrokerRoles(broker) : nullptr;
-  if (!member) return true;
-  // Merged into what the member holds: the caller clears it before a fresh list.
-  TDataLock lock(member);
-  if (!lock) return false;
-  for (int i = 0; i < page.Count(); ++i) {
-    const TRole* role = page.GetItem(i);
-    const int index = member->IndexOfById(role->Id(), false);
-    const int code = index >= 0 ? member->GetItem(index)->Assign(role) : member->Add(role);
-    if (code != 0) return false;
-  }
-  const bool isEmpty = member->Count() == 0;
-  member->SetTotalPages(isEmpty ? 0 : page.TotalPages());
-  member->SetCurrentPage(isEmpty ? 0 : page.CurrentPage());
-  return true;
 }
 
 TRole* BrokerRole(const TBroker* ABroker)
@@ -474,12 +434,7 @@ void StartRolesRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int
                         const QString& ATitleFilter, const QString& AAuthorFilter, bool AVisibleFilter,
                         bool AIsSortByNumber, bool AIsSortByTitle, bool AIsSortByAuthor, bool AIsSortAsc)
 {
-  if (!ABroker) throw Exception(QStringLiteral("Empty broker"));
-  ABroker->StartLegacy([&](TBrokerHttpThread& AWorker, const QString& ALocale) {
-    AWorker.StartLegacyTask(BrokerRoles(ABroker),
-                            std::make_unique<TBrokerTaskRolesRetrieve_OLD>(
-                                &AWorker, ALocale, AClientSystemId, APage, ACount, ANumberFilter, ATitleFilter,
-                                AAuthorFilter, AVisibleFilter, AIsSortByNumber, AIsSortByTitle, AIsSortByAuthor,
-                                AIsSortAsc));
-  });
+  StartDictionary<TBrokerTaskRolesRetrieve_OLD>(ABroker, AClientSystemId, APage, ACount, ANumberFilter, ATitleFilter,
+                                                AAuthorFilter, AVisibleFilter, AIsSortByNumber, AIsSortByTitle,
+                                                AIsSortByAuthor, AIsSortAsc);
 }

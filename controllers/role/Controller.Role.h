@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controllers/Controller.Broker.Legacy.h"
+#include "controllers/Controller.Dictionary.h"
 #include "filters/Filter.Roles.h"
 #include "models/Model.Role.h"
 
@@ -159,6 +160,15 @@ class TBrokerTaskRoleRetrieve_OLD : public TBrokerLegacyTask
   qint64 FRoleId;
 };
 
+// The older roles list: the broker's member Roles, read by ParseRole.
+struct TRoleDictionary
+{
+  using Item = TRole;
+  using List = TRoles;
+  static constexpr auto ListMember = TBrokerLegacyMember::Roles;
+  static bool ReadItem(const QJsonValue& AValue, TRole* AItem) { return ParseRole(AValue, AItem); }
+};
+
 // The arguments of the older roles list query.
 struct TRolesRetrieveArgs
 {
@@ -173,31 +183,19 @@ struct TRolesRetrieveArgs
   bool IsSortByTitle = false;
   bool IsSortByAuthor = false;
   bool IsSortAsc = true;
+
+  // /roles?filter_client_system=..&page=..&count=.. (no response schema) and the filter's items.
+  QString Query() const;
 };
 
-// GET /roles?filter_client_system=..&page=..&count=.. (no response schema); the page is merged
-// into the broker's Roles, which the caller clears before a fresh list.
-class TBrokerTaskRolesRetrieve_OLD : public TBrokerLegacyTask
+// The page is merged into the broker's Roles, which the caller clears before a fresh list.
+class TBrokerTaskRolesRetrieve_OLD final
+    : public TDictionaryRetrieveTask<TBrokerTaskRolesRetrieve_OLD, TRoleDictionary, TRolesRetrieveArgs>
 {
  public:
   static constexpr const char* StaticClassName() noexcept { return "TBrokerTaskRolesRetrieve"; }
   const char* ClassName() const noexcept override { return "TBrokerTaskRolesRetrieve"; }
-
-  TBrokerTaskRolesRetrieve_OLD(TObject* AOwner, const QString& ALocale, qint64 AClientSystemId, int APage, int ACount,
-                               const QString& ANumberFilter, const QString& ATitleFilter, const QString& AAuthorFilter,
-                               bool AVisibleFilter, bool AIsSortByNumber, bool AIsSortByTitle, bool AIsSortByAuthor,
-                               bool AIsSortAsc);
-  TBrokerTaskRolesRetrieve_OLD(const TBrokerTaskRolesRetrieve_OLD& ASource) = default;
-  std::unique_ptr<TBrokerTask> TaskClone() const override;
-  const TRolesRetrieveArgs& Args() const noexcept { return FArgs; }
-
- protected:
-  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::List; }
-  QString BuildUrl() const override;
-  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages) override;
-
- private:
-  TRolesRetrieveArgs FArgs;
+  using TDictionaryRetrieveTask::TDictionaryRetrieveTask;
 };
 
 // The broker's members of these operations (nullptr when the broker is gone). Use them under

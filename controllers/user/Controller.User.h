@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controllers/Controller.Broker.Legacy.h"
+#include "models/Model.Entity.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonObject>
@@ -132,34 +133,30 @@ std::unique_ptr<TUser> LoadUser(TObject* AThread, const QString& ALocale, qint64
 // ---------------------------------------------------------------------------------------------
 // Older generation: the broker's members StatusUserAdd and StatusUserUpdate.
 
-class TStatusUserAdd_OLD : public TRemoteData
+struct TStatusUserAddFields
 {
-  ERP_CLASS(TStatusUserAdd_OLD)
- public:
-  TStatusUserAdd_OLD();
-  int Assign(const TData* ASource) override;
-  void Clear() override;
   // The id of the user that the last add created; -1 after Clear.
-  qint64 UserId() const;
-  void SetUserId(qint64 AValue);
-
- private:
-  qint64 FUserId = -1;
+  qint64 UserId = -1;
+};
+class TStatusUserAdd_OLD final : public TEntity<TStatusUserAdd_OLD, TStatusUserAddFields>
+{
+ public:
+  // Log lines name the member without the generation suffix.
+  static constexpr const char* StaticClassName() noexcept { return "TStatusUserAdd"; }
+  const char* ClassName() const noexcept override { return "TStatusUserAdd"; }
+  ERP_FIELD(qint64, UserId)
 };
 
-class TStatusUserUpdate_OLD : public TRemoteData
+struct TStatusUserUpdateFields
+{
+  // The photo preview address of the user after the last update.
+  QString PreviewPhotoUrl;
+};
+class TStatusUserUpdate_OLD final : public TEntity<TStatusUserUpdate_OLD, TStatusUserUpdateFields>
 {
   ERP_CLASS(TStatusUserUpdate_OLD)
  public:
-  TStatusUserUpdate_OLD();
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-  // The photo preview address of the user after the last update.
-  QString PreviewPhotoUrl() const;
-  void SetPreviewPhotoUrl(const QString& AValue);
-
- private:
-  QString FPreviewPhotoUrl;
+  ERP_FIELD(QString, PreviewPhotoUrl)
 };
 
 // Creates one user; with AIsRegistration the first administrator of a newly registered tenant.

@@ -32,6 +32,34 @@ class TPlainProbes final : public TOwnedList<TPlainProbe, EPlainProbesError, EPl
   ERP_CLASS(TPlainProbes)
 };
 
+// A locked item with a part beyond its fields struct: a note that a copy refuses when it reads
+// "refused", and a count of the clears that reached it.
+struct TNotedFields
+{
+  qint64 Id = -1;
+};
+class TNotedProbe final : public TEntity<TNotedProbe, TNotedFields>
+{
+  ERP_CLASS(TNotedProbe)
+ public:
+  ERP_FIELD(qint64, Id)
+  QString Note;
+  int PartClears = 0;
+
+ protected:
+  int CopyParts(const TNotedProbe& ASource) override
+  {
+    if (ASource.Note == QStringLiteral("refused")) return -1;
+    Note = ASource.Note;
+    return 0;
+  }
+  void ClearParts() override
+  {
+    Note.clear();
+    ++PartClears;
+  }
+};
+
 // An industry of tenant 5 (entities are not copyable: they own a lock).
 std::unique_ptr<TIndustry> Industry(qint64 AId, const QString& ATitle)
 {
@@ -110,6 +138,41 @@ TEST(EntityItem, ACopyWhoseLockCannotBeHadFailsWithTheItemsLogLine)
     EXPECT_EQ(lines.filter(QString::fromLatin1(c.Line)).size(), 1)
         << lines.join(QLatin1Char('\n')).toStdString();
   }
+}
+
+TEST(EntityItem, APlainItemAssignedFromItselfKeepsItsValues)
+{
+  TPlainProbe plain;
+  plain.SetFields({.Id = 4, .Code = QStringLiteral("KZ")});
+  ASSERT_EQ(plain.Assign(&plain), 0);
+  EXPECT_EQ(plain.Id(), 4);
+  EXPECT_EQ(plain.Code(), QStringLiteral("KZ"));
+}
+
+TEST(EntityItem, PartsBeyondTheFieldsCopyAndClearWithThem)
+{
+  TNotedProbe source;
+  source.SetId(8);
+  source.Note = QStringLiteral("kept");
+  TNotedProbe target;
+  target.Note = QStringLiteral("old");
+  ASSERT_EQ(target.Assign(&source), 0);
+  EXPECT_EQ(target.Id(), 8);
+  EXPECT_EQ(target.Note, QStringLiteral("kept"));
+
+  const int clears = target.PartClears;
+  target.Clear();
+  EXPECT_EQ(target.PartClears, clears + 1);
+  EXPECT_TRUE(target.Note.isEmpty());
+  EXPECT_EQ(target.Id(), -1);
+
+  // A part that refuses its copy fails the whole copy and leaves the item cleared.
+  target.SetId(3);
+  target.Note = QStringLiteral("old");
+  source.Note = QStringLiteral("refused");
+  EXPECT_EQ(target.Assign(&source), -1);
+  EXPECT_EQ(target.Id(), -1);
+  EXPECT_TRUE(target.Note.isEmpty());
 }
 
 TEST(EntityList, ReplaceClearsFirstAndMergeUpdatesInPlaceOrAdds)

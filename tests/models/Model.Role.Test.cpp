@@ -115,6 +115,20 @@ TEST(ModelRoleRights, TheIndexAnswersLikeAScanFromTheFirstItem)
   EXPECT_EQ(list.GetItem(QStringLiteral("beta")), list.GetItem(0));
 }
 
+TEST(ModelRoleRights, CopyingOrClearingARightInAListKeepsTheIndexTrue)
+{
+  TRoleRights list;
+  for (const char* id : {"alpha", "beta"}) list.Add(MakeRight(id).get());
+  ASSERT_EQ(list.IndexOfById(QStringLiteral("alpha"), false), 0);  // the index is built
+  const auto delta = MakeRight("delta");
+  ASSERT_EQ(list.GetItem(0)->Assign(delta.get()), 0);
+  EXPECT_EQ(list.IndexOfById(QStringLiteral("delta"), false), 0);
+  EXPECT_EQ(list.IndexOfById(QStringLiteral("alpha"), false), -5);
+  list.GetItem(1)->Clear();
+  EXPECT_EQ(list.IndexOfById(QStringLiteral("beta"), false), -5);
+  EXPECT_EQ(list.IndexOfById(QString(), false), 1);
+}
+
 TEST(ModelRoleRights, SortByTitleFoldsLatinLettersOnly)
 {
   TRoleRights list;
