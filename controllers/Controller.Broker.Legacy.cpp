@@ -1,6 +1,7 @@
 #include "controllers/Controller.Broker.Legacy.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/grade/Controller.Grade.h"
 #include "controllers/industry/Controller.Industry.h"
 #include "controllers/role/Controller.Role.h"
 #include "controllers/user/Controller.User.h"
@@ -14,6 +15,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
 {
   switch (AMember) {
     case TBrokerLegacyMember::ClientSystems: return std::make_unique<TClientSystems>();
+    case TBrokerLegacyMember::Grades: return std::make_unique<TGrades>();
+    case TBrokerLegacyMember::StatusGradeAdd: return std::make_unique<TStatusGradeAdd>();
+    case TBrokerLegacyMember::StatusGradeCheck: return std::make_unique<TStatusGradeCheck>();
+    case TBrokerLegacyMember::StatusGradeDelete: return std::make_unique<TStatusGradeDelete>();
+    case TBrokerLegacyMember::StatusGradeUpdate: return std::make_unique<TStatusGradeUpdate>();
     case TBrokerLegacyMember::Industries: return std::make_unique<TIndustries>();
     case TBrokerLegacyMember::StatusIndustryAdd: return std::make_unique<TStatusIndustryAdd>();
     case TBrokerLegacyMember::StatusIndustryCheck: return std::make_unique<TStatusIndustryCheck>();
