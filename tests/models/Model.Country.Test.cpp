@@ -48,7 +48,7 @@ struct TListKind<TCities>
 };
 
 template <class L>
-class DictionaryList : public ::testing::Test
+class CountryGradeCityList : public ::testing::Test
 {
  protected:
   void Fill(L& AList, std::initializer_list<qint64> AIds)
@@ -58,13 +58,13 @@ class DictionaryList : public ::testing::Test
   }
 };
 using TLists = ::testing::Types<TCountries, TGrades, TCities>;
-TYPED_TEST_SUITE(DictionaryList, TLists);
+TYPED_TEST_SUITE(CountryGradeCityList, TLists);
 
 }  // namespace ModelCountryTest
 
 using namespace ModelCountryTest;
 
-TYPED_TEST(DictionaryList, PositionsOutsideTheListRaiseOrAnswerMinusFour)
+TYPED_TEST(CountryGradeCityList, PositionsOutsideTheListRaiseOrAnswerMinusFour)
 {
   TypeParam list;
   for (int index : {0, -1}) {
@@ -89,7 +89,7 @@ TYPED_TEST(DictionaryList, PositionsOutsideTheListRaiseOrAnswerMinusFour)
   EXPECT_EQ(list.GetItem(0)->Id(), 5);
 }
 
-TYPED_TEST(DictionaryList, IdsTextLeavesNegativeIdsOut)
+TYPED_TEST(CountryGradeCityList, IdsTextLeavesNegativeIdsOut)
 {
   TypeParam list;
   this->Fill(list, {3, -1, 7});
@@ -98,7 +98,7 @@ TYPED_TEST(DictionaryList, IdsTextLeavesNegativeIdsOut)
   EXPECT_EQ(list.IndexOfById(-1, false), 1);
 }
 
-TYPED_TEST(DictionaryList, AssignReplacesItemsByCopiesAndTakesThePaging)
+TYPED_TEST(CountryGradeCityList, AssignReplacesItemsByCopiesAndTakesThePaging)
 {
   TypeParam source;
   this->Fill(source, {1, 2, 3});
