@@ -3,6 +3,7 @@
 #include "controllers/Controller.Broker.h"
 #include "controllers/bet/Controller.Bet.h"
 #include "controllers/department_job/Controller.DepartmentJob.h"
+#include "controllers/grade/Controller.Grade.h"
 #include "controllers/industry/Controller.Industry.h"
 #include "controllers/job/Controller.Job.h"
 #include "controllers/leadsource/Controller.Leadsource.h"
@@ -31,6 +32,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusDepartmentJobCheck: return std::make_unique<TStatusDepartmentJobCheck>();
     case TBrokerLegacyMember::StatusDepartmentJobDelete: return std::make_unique<TStatusDepartmentJobDelete>();
     case TBrokerLegacyMember::StatusDepartmentJobUpdate: return std::make_unique<TStatusDepartmentJobUpdate>();
+    case TBrokerLegacyMember::Grades: return std::make_unique<TGrades>();
+    case TBrokerLegacyMember::StatusGradeAdd: return std::make_unique<TStatusGradeAdd>();
+    case TBrokerLegacyMember::StatusGradeCheck: return std::make_unique<TStatusGradeCheck>();
+    case TBrokerLegacyMember::StatusGradeDelete: return std::make_unique<TStatusGradeDelete>();
+    case TBrokerLegacyMember::StatusGradeUpdate: return std::make_unique<TStatusGradeUpdate>();
     case TBrokerLegacyMember::Industries: return std::make_unique<TIndustries>();
     case TBrokerLegacyMember::StatusIndustryAdd: return std::make_unique<TStatusIndustryAdd>();
     case TBrokerLegacyMember::StatusIndustryCheck: return std::make_unique<TStatusIndustryCheck>();

@@ -12,6 +12,8 @@
 //     static constexpr auto AddMember = TBrokerLegacyMember::StatusIndustryAdd;   // and Check, Delete, Update
 //     // The item's values of an add or update as query items, in the service's order.
 //     static void WriteItem(QString& AUrl, const TIndustry& AItem);
+//     // Optional: the values of an add, when it sends fewer than an update (grades).
+//     // static void WriteAddItem(QString& AUrl, const TIndustry& AItem);
 //     static bool ReadItem(const QJsonValue& AValue, TIndustry* AItem);
 //   };
 //   class TBrokerTaskIndustryAdd final : public TDictionaryAddTask<TBrokerTaskIndustryAdd, TIndustryDictionary>
@@ -147,13 +149,17 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   const Item& Entity() const noexcept { return FItem; }
 
  protected:
-  // The item's values as query items; a value that cannot be written (a number that is not one)
-  // fails the task before anything is sent.
+  // The item's values of this operation as query items (none for a dictionary that sends a body).
+  virtual void WriteItemQuery(QString& AUrl) const
+  {
+    if constexpr (requires(QString& U, const Item& A) { TDict::WriteItem(U, A); }) TDict::WriteItem(AUrl, FItem);
+  }
+  // A value that cannot be written (a number that is not one) fails the task before anything is sent.
   bool CheckInputs() const override
   {
     try {
       QString url;
-      WriteItem(url);
+      WriteItemQuery(url);
       return true;
     } catch (...) {
       return false;
@@ -162,7 +168,7 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   QString ItemUrl(const QString& APath) const
   {
     QString url = this->BaseUrlOrBroker() + APath;
-    WriteItem(url);
+    WriteItemQuery(url);
     return url;
   }
   QByteArray BuildBody() const override
@@ -180,11 +186,6 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
   }
 
  private:
-  void WriteItem(QString& AUrl) const
-  {
-    if constexpr (requires(QString& U, const Item& A) { TDict::WriteItem(U, A); }) TDict::WriteItem(AUrl, FItem);
-  }
-
   Item FItem;
 };
 
@@ -207,6 +208,13 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
   TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Post; }
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
   QString BuildUrl() const override { return this->ItemUrl(QLatin1String(TDict::Path)); }
+  void WriteItemQuery(QString& AUrl) const override
+  {
+    if constexpr (requires { TDict::WriteAddItem(AUrl, this->Entity()); })
+      TDict::WriteAddItem(AUrl, this->Entity());
+    else
+      TDictionaryItemTask<TSelf, TDict>::WriteItemQuery(AUrl);
+  }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override
   {
     typename TDict::Item item;

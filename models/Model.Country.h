@@ -1,29 +1,38 @@
-// A country as the sign-in needs it: id, code and title. The dictionary of countries extends it.
+// Countries: the service's dictionary of countries, an item and the list that a page of them is
+// read into. The session keeps its tenant's country (TAuth.Country), which the worker writes
+// while screens read it, so the item takes its own lock in every accessor.
 #pragma once
 
-#include "models/Model.RemoteData.h"
+#include "models/Model.Entity.h"
+#include "models/Model.OwnedList.h"
 
-#include <QtCore/QString>
+ERP_EXCEPTION(ECountryError, Exception)
+ERP_EXCEPTION(ECountriesError, Exception)
 
-class TCountry : public TRemoteData
+struct TCountryFields
+{
+  qint64 Id = -1;
+  QString Code;
+  QString Title;
+};
+
+class TCountry final : public TEntity<TCountry, TCountryFields>
 {
   ERP_CLASS(TCountry)
  public:
-  TCountry();
+  ERP_FIELD(qint64, Id)
+  ERP_FIELD(QString, Code)
+  ERP_FIELD(QString, Title)
+};
 
-  // Copies every field of another country; any other source leaves the defaults. 0, -1 or -2.
-  int Assign(const TData* ASource) override;
-  void Clear() override;
-
-  qint64 Id() const;
-  void SetId(qint64 AValue);
-  QString Code() const;
-  void SetCode(const QString& AValue);
-  QString Title() const;
-  void SetTitle(const QString& AValue);
+// Its own paging (page, page size, pages), without the page-switch tests.
+class TCountries final : public TOwnedList<TCountry, ECountriesError, ECountryError, TPagedRemoteData>
+{
+  ERP_CLASS(TCountries)
+ public:
+  QString GetIdsText() const { return IdsText(); }
 
  private:
-  qint64 FId = -1;
-  QString FCode;
-  QString FTitle;
+  using TPagedRemoteData::IsSwitchToNextPageAvailable;
+  using TPagedRemoteData::IsSwitchToPrevPageAvailable;
 };

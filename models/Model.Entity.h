@@ -172,3 +172,8 @@ class TEntity<TSelf, TFields, TPlainItem> : public TObject
 #define ERP_FIELD(Type, Name)                                           \
   Type Name() const { return this->Read(&Fields::Name); }              \
   void Set##Name(const Type& AValue) { this->Write(&Fields::Name, AValue); }
+
+// As ERP_FIELD, with the setter storing AFilter(AValue) instead (a trimmed text, for example).
+#define ERP_FIELD_FILTERED(Type, Name, AFilter)                         \
+  Type Name() const { return this->Read(&Fields::Name); }              \
+  void Set##Name(const Type& AValue) { this->Write(&Fields::Name, AFilter(AValue)); }
