@@ -762,7 +762,10 @@ QString TViewBaseWidgets::GetConfig()
       const QRect r = widget.Selection->geometry();
       const RViewBase cls = widget.View->ViewClass();
       const QString name = cls ? cls->ClassName() : QString::fromLatin1(widget.View->metaObject()->className());
-      item(widget.Justify, r.top(), r.left(), r.width(), r.height(), name, widget.View->GetConfig());
+      // A frame the work area narrows keeps the width the user gave it.
+      const bool isStretched = widget.Justify == TWidgetJustify::LeftFit || widget.Justify == TWidgetJustify::CenterFit;
+      const int width = !isStretched && widget.Width > 0 ? widget.Width : r.width();
+      item(widget.Justify, r.top(), r.left(), width, r.height(), name, widget.View->GetConfig());
     }
     // Widgets not built yet are saved as they were read, so a layout still filling is kept whole.
     for (const TPendingWidget& pending : FPendingWidgets)
@@ -910,6 +913,7 @@ void TViewBaseWidgets::WidgetSetUp(TWidget& AWidget, const QString& ASettings)
     widget.Selection->show();
   }
   // 5. The record.
+  widget.Width = widget.Selection->width();
   FWidgets.append(widget);
   ApplyWidgetsLook();
 }
@@ -1056,7 +1060,7 @@ void TViewBaseWidgets::WidgetsRealign()
     }
 
     // 2. Measures.
-    const int avail = VertScrollBoxWidgets->width() - ScrollPaddingLeft - ScrollPaddingRight;
+    const int avail = FlowAvailWidth();
     int area = VertScrollBoxWidgets->height() - ScrollPaddingTop - ScrollPaddingBottom;
     int x = ScrollPaddingLeft;
     int y = ScrollPaddingTop;
@@ -1084,6 +1088,7 @@ void TViewBaseWidgets::WidgetsRealign()
       QWidget* f = FWidgets[i].Selection;
       switch (FWidgets[i].Justify) {
         case TWidgetJustify::Left:
+          f->resize(FlowWidth(FWidgets[i], avail), f->height());
           if (i > 0 && !(avail > x + f->width())) newRow(i);
           f->move(x, y);
           x += f->width() + FHorizontalGap;
@@ -1099,6 +1104,7 @@ void TViewBaseWidgets::WidgetsRealign()
             x = ScrollPaddingLeft;
             y += rowHeight(i - 1) + FVerticalGap;
           }
+          f->resize(FlowWidth(FWidgets[i], avail), f->height());
           f->move((avail - f->width()) / 2, y);
           x = ScrollPaddingLeft;
           y += f->height() + FVerticalGap;
@@ -1121,6 +1127,19 @@ void TViewBaseWidgets::WidgetsRealign()
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("WidgetsRealign")));
   }
+}
+
+int TViewBaseWidgets::FlowAvailWidth() const
+{
+  using namespace ViewBaseWidgets;
+  return VertScrollBoxWidgets->width() - ScrollPaddingLeft - ScrollPaddingRight;
+}
+
+int TViewBaseWidgets::FlowWidth(const TWidget& AWidget, int AAvail) const
+{
+  const int wanted = AWidget.Width > 0 ? AWidget.Width : AWidget.Selection->width();
+  // A widget narrower than its least width never gets narrower still.
+  return std::max(std::min(wanted, AAvail), std::min(wanted, int(MinFitWidth)));
 }
 
 void TViewBaseWidgets::RunPendingDeletes()
@@ -1243,8 +1262,12 @@ void TViewBaseWidgets::ButtonWidgetsConfigClick()
   SetIsConfiguring(!GetIsConfiguring());
 }
 
-void TViewBaseWidgets::WidgetChange(QObject*)
+void TViewBaseWidgets::WidgetChange(QObject* ASender)
 {
+  // A frame whose width is not the one the flow gave it was resized by the user: that is its width now.
+  for (TWidget& widget : FWidgets)
+    if (widget.Selection == ASender && widget.Selection->width() != FlowWidth(widget, FlowAvailWidth()))
+      widget.Width = widget.Selection->width();
   WidgetsRealign();
   SaveConfigNow();
 }

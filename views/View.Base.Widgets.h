@@ -92,6 +92,9 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   struct TWidget
   {
     TWidgetJustify Justify = TWidgetJustify::Left;
+    // The width the user gave the frame (or its first width). A work area narrower than that
+    // narrows the frame for the time being; the config keeps this width, and a wider area gives it back.
+    int Width = -1;
     TWidgetSelection* Selection = nullptr;
     TViewBase* View = nullptr;
     QFrame* PanelControls = nullptr;
@@ -285,6 +288,10 @@ class TViewBaseWidgets : public TViewBaseAuthRole
   void CopyNeighbourHeight(QObject* ASender, int AOffset, const char* ALogName);
   void RunPendingDeletes();
   void ApplyWidgetsLook();
+  // The width the flow gives a frame that is not stretched (Left, Center): the user's width, but no
+  // wider than the work area, so that no widget is cut at the right edge.
+  int FlowWidth(const TWidget& AWidget, int AAvail) const;
+  int FlowAvailWidth() const;
   // Runs AStep for every widget; a failure is logged with its index and the loop goes on.
   template <class TStep>
   void ForEachWidget(const char* AMethod, TStep AStep);

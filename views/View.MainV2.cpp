@@ -60,6 +60,16 @@ const TWidgetEntry Catalogue[] = {
 const char* const DefaultWidgets[] = {"TViewUserGroupsRequests", "TViewUserGroupsSystemMessages", "TViewSubordinatesRequests",
                                       "TViewReportProjectsInfo"};
 
+// The counters' colours by name (any letter case); 0 for any other name.
+quint32 CounterColor(const QString& AName)
+{
+  static const std::pair<const char*, quint32> colours[] = {
+      {"project_count", 0xFF2ED47A}, {"collobrate_project_count", 0xFFFFB946}, {"subordinate_project_count", 0xFFF7685B}};
+  for (const auto& [name, colour] : colours)
+    if (AName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return colour;
+  return 0;
+}
+
 constexpr int PhotoSize = 68;
 constexpr int CounterSize = 40;
 
@@ -347,9 +357,7 @@ void TViewMainV2::LazyRegisterView()
 quint32 TViewMainV2::RetrieveColor(const QString& AName)
 {
   if (TStyleBook::IsDark(Theme())) return TViewBaseWidgets::RetrieveColor(AName);
-  if (AName.compare(QLatin1String("project_count"), Qt::CaseInsensitive) == 0) return 0xFF2ED47A;
-  if (AName.compare(QLatin1String("collobrate_project_count"), Qt::CaseInsensitive) == 0) return 0xFFFFB946;
-  if (AName.compare(QLatin1String("subordinate_project_count"), Qt::CaseInsensitive) == 0) return 0xFFF7685B;
+  if (const quint32 colour = ViewMainV2::CounterColor(AName)) return colour;
   return TViewBaseWidgets::RetrieveColor(AName);
 }
 
@@ -430,7 +438,11 @@ void TViewMainV2::ApplyScreenOptions()
                                                            {CircleCollobrateProjectCount, "collobrate_project_count"},
                                                            {CircleSubordinateProjectCount, "subordinate_project_count"}};
     for (const auto& [circle, name] : circles) {
-      const QColor colour = QColor::fromRgba(RetrieveColor(QLatin1String(name)));
+      // The dark theme answers no colour of its own: the counters keep their light colours, which
+      // read on both backgrounds, rather than lose their circles.
+      quint32 argb = RetrieveColor(QLatin1String(name));
+      if (qAlpha(argb) == 0) argb = ViewMainV2::CounterColor(QLatin1String(name));
+      const QColor colour = QColor::fromRgba(argb);
       circle->SetFillColor(colour);
       circle->SetIsStroke(true);
       circle->SetStrokeColor(colour);

@@ -184,7 +184,7 @@ QJsonObject ColumnsConfig(const TWidgetGridView* AGrid, const QList<TColumn>& AC
   for (int c = 0; c < AColumns.size(); ++c) {
     const QString& code = AColumns.at(c).Code;
     config.insert(code + QStringLiteral("_order"), c);
-    config.insert(code + QStringLiteral("_width"), c < AGrid->ColumnCount() ? AGrid->columnWidth(c) : AColumns.at(c).Width);
+    config.insert(code + QStringLiteral("_width"), c < AGrid->ColumnCount() ? int(AGrid->ColumnWidths(c)) : AColumns.at(c).Width);
     config.insert(code + QStringLiteral("_visible"), true);
   }
   QJsonObject root;

@@ -6,6 +6,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ViewWidgetGridView {
 constexpr int RowHeight = 30;
 constexpr int TitlePadding = 6;  // as the cells' text
@@ -47,6 +50,53 @@ void TWidgetGridView::SetHeaderTitle(int ACol, const QString& AText, Qt::Alignme
   }
   title->setText(AText);
   title->setAlignment((AAlign & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+}
+
+void TWidgetGridView::SetColumnWidths(int ACol, double AValue)
+{
+  if (ACol < 0 || ACol >= ColumnCount()) return;
+  while (FColumnWidths.size() < ColumnCount()) FColumnWidths.append(columnWidth(int(FColumnWidths.size())));
+  FColumnWidths[ACol] = std::max(0, int(std::lround(AValue)));
+  FitColumns();
+}
+
+double TWidgetGridView::ColumnWidths(int ACol) const
+{
+  if (ACol >= 0 && ACol < FColumnWidths.size() && ACol < ColumnCount()) return FColumnWidths.at(ACol);
+  return TTMSFMXGrid::ColumnWidths(ACol);
+}
+
+void TWidgetGridView::resizeEvent(QResizeEvent* AEvent)
+{
+  TTMSFMXGrid::resizeEvent(AEvent);
+  FitColumns();
+}
+
+void TWidgetGridView::showEvent(QShowEvent* AEvent)
+{
+  TTMSFMXGrid::showEvent(AEvent);
+  FitColumns();
+}
+
+void TWidgetGridView::FitColumns()
+{
+  const int count = std::min(int(FColumnWidths.size()), ColumnCount());
+  int total = 0;
+  for (int c = 0; c < count; ++c)
+    if (!isColumnHidden(c)) total += FColumnWidths.at(c);
+  // A grid that is not on display has no width of its own yet: its columns keep theirs.
+  const int room = isVisible() ? viewport()->width() : total;
+  // Narrowed in proportion; the rounding goes to the last shown column.
+  int given = 0;
+  int last = -1;
+  for (int c = 0; c < count; ++c) {
+    if (isColumnHidden(c)) continue;
+    const int width = (total > room && total > 0) ? int(qint64(FColumnWidths.at(c)) * room / total) : FColumnWidths.at(c);
+    TTMSFMXGrid::SetColumnWidths(c, width);
+    given += width;
+    last = c;
+  }
+  if (last >= 0 && total > room && total > 0) TTMSFMXGrid::SetColumnWidths(last, columnWidth(last) + room - given);
 }
 
 QLabel* TWidgetGridView::HeaderTitle(int ACol) const

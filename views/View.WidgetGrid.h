@@ -10,6 +10,7 @@
 #include "components/Helper.TMS.FMXGrid.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
 
@@ -35,6 +36,13 @@ class TWidgetGridView final : public TTMSFMXGrid
   // The mark's colour at rest and in its flash (kept for a mark made later).
   void SetSortMarkColors(const QColor& AColor, const QColor& AFlashColor);
 
+  // ---- column widths
+  // The width a column asks for (what the widget's settings keep). A grid narrower than its columns
+  // shows them narrowed in proportion, so that no column is cut at the right edge; a wider grid
+  // gives them their widths back.
+  void SetColumnWidths(int ACol, double AValue);
+  double ColumnWidths(int ACol) const;
+
   // ---- the look of data cells (an invalid colour keeps the grid's font colour)
   void SetCellFontColor(int ACol, int ARow, const QColor& AColor);
   void SetCellBold(int ACol, int ARow, bool AIsBold);
@@ -49,7 +57,12 @@ class TWidgetGridView final : public TTMSFMXGrid
   // The hand over the cells and the header, or back to their own cursors.
   void SetLinkCursor(bool AIsHand);
 
+ protected:
+  void resizeEvent(QResizeEvent* AEvent) override;
+  void showEvent(QShowEvent* AEvent) override;
+
  private:
+  void FitColumns();
   struct TCellLook
   {
     QColor Font;
@@ -65,4 +78,5 @@ class TWidgetGridView final : public TTMSFMXGrid
   QColor FSortMarkColor;
   QColor FSortMarkFlashColor;
   bool FIsSortAsc = true;
+  QList<int> FColumnWidths;
 };

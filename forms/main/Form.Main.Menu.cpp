@@ -214,8 +214,12 @@ TFormMainMenu::TFormMainMenu(QWidget* AParent) : TRectangle(AParent)
   FLabelLogoTitle1->setGeometry(48, 34, 120, 18);
   column->addWidget(FLayoutAppTitle);
 
-  FScrollBox = new QScrollArea(this);
+  // Named before it joins the menu: the window's sheet matches its scroll bar by this name, and a
+  // bar styled under a nameless parent keeps that look (a later name does not restyle it), which
+  // left the platform's wide bar in the menu.
+  FScrollBox = new QScrollArea();
   FScrollBox->setObjectName(QStringLiteral("VertScrollBoxMenuInner"));
+  FScrollBox->setParent(this);
   FScrollBox->setFrameShape(QFrame::NoFrame);
   FScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

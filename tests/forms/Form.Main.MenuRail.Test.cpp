@@ -8,6 +8,8 @@
 
 #include <QtTest/QTest>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -164,5 +166,38 @@ TEST_F(FormMainMenuRailTest, TheWindowGoesNoSmallerThanTheSizeTheHomeHeaderIsChe
   // The work area beside the expanded menu is what the home header's check uses.
   EXPECT_EQ(Form->RectangleWorkArea->width(), least.width() - TFormMainMenu::ExpandedWidth);
 }
+
+// The menu's scroll bar is the thin bar of the theme: 6 px, no arrows, a handle in the theme's
+// muted colour over the menu's own background, never the platform's wide light bar.
+class FormMainMenuScrollBarTest : public FormMainMenuRailTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(FormMainMenuScrollBarTest, IsTheThinThemedBar)
+{
+  Make(QSize(1200, 700));
+  Form->ApplyTheme(QString::fromLatin1(GetParam()), Form->BaseFontName(), Form->BaseFontSize());
+  for (const QString& section : SectionNames) Menu->ToggleSection(section);
+  QApplication::processEvents();
+  QScrollBar* bar = Scroll->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->width(), 6);
+  EXPECT_EQ(bar->sizeHint().width(), 6);
+  const bool isDark = QString::fromLatin1(GetParam()) == QLatin1String("dark");
+  const QColor handle(isDark ? "#9AA5B8" : "#90A0B7");
+  // The handle at the top (the menu is scrolled to its start), the groove below it shows the menu.
+  bar->setValue(0);
+  QApplication::processEvents();
+  const QImage shot = Menu->grab().toImage();
+  const auto at = [&](int AY) { return shot.pixelColor(bar->mapTo(Menu, QPoint(3, AY)) * shot.devicePixelRatio()); };
+  EXPECT_EQ(at(10).name(), handle.name());
+  const QColor groove = at(bar->height() - 3);
+  const QColor beside = shot.pixelColor(bar->mapTo(Menu, QPoint(-20, bar->height() - 3)) * shot.devicePixelRatio());
+  EXPECT_EQ(groove.name(), beside.name()) << "the groove draws over the menu's background";
+  EXPECT_EQ(isDark, groove.lightness() < 128) << groove.name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, FormMainMenuScrollBarTest, ::testing::Values("light", "dark"),
+                         [](const ::testing::TestParamInfo<const char*>& AInfo) { return std::string(AInfo.param); });
 
 } // namespace

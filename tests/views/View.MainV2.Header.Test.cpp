@@ -16,6 +16,8 @@
 #include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <gtest/gtest.h>
@@ -50,10 +52,39 @@ class MainV2HeaderTest : public ::testing::TestWithParam<THeaderCase>
     }
   }
 
+  // The home screen for the case, as large as the work area beside the expanded menu.
+  void MakeView(const THeaderCase& c)
+  {
+    Broker = new TBroker();
+    TUser& user = User;
+    user.SetId(1);
+    user.SetLastName(QString::fromUtf8(c.LastName));
+    user.SetFirstName(QString::fromUtf8(c.FirstName));
+    user.SetEmail(QString::fromUtf8(c.Email));
+    TAuth auth;
+    auth.SetUser(&user);
+    Broker->SetAuth(&auth);
+
+    View = std::make_unique<TViewMainV2>(nullptr, Broker);
+    View->SetIsInitialized(true);
+    View->SetTheme(QString::fromLatin1(c.Theme));
+    // The program's own interface font on this platform, as the window gives it.
+    View->SetBaseFontName(PlatformFontName(QStringLiteral("Segoe UI")));
+    View->InitializeView();
+    View->ApplyScreenOptions();
+    View->ApplyDefaultValues();
+    View->resize(c.WindowWidth - TFormMainMenu::ExpandedWidth, 600);
+    View->show();
+    QApplication::processEvents();
+    View->ResizeView();
+    QApplication::processEvents();
+  }
+
   const TestGuards::TClockGuard Clock{QDateTime(QDate(2026, 12, 17), QTime(9, 0))};
   const TestGuards::TScopedValue<bool> Animations{&TStyleBook::IsAnimationsEnabled, &TStyleBook::SetIsAnimationsEnabled, false};
   TTestFormMain Form;
   TBroker* Broker = nullptr;
+  TUser User;
   std::unique_ptr<TViewMainV2> View;
 };
 
@@ -69,30 +100,8 @@ QRect ShownIn(const QWidget* AControl, const QWidget* AHeader)
 TEST_P(MainV2HeaderTest, EveryCaptionIsWholeElidedOrWrappedAndNothingCoversThePhoto)
 {
   const THeaderCase& c = GetParam();
-  Broker = new TBroker();
-  TUser user;
-  user.SetId(1);
-  user.SetLastName(QString::fromUtf8(c.LastName));
-  user.SetFirstName(QString::fromUtf8(c.FirstName));
-  user.SetEmail(QString::fromUtf8(c.Email));
-  TAuth auth;
-  auth.SetUser(&user);
-  Broker->SetAuth(&auth);
-
-  View = std::make_unique<TViewMainV2>(nullptr, Broker);
-  View->SetIsInitialized(true);
-  View->SetTheme(QString::fromLatin1(c.Theme));
-  // The program's own interface font on this platform, as the window gives it.
-  View->SetBaseFontName(PlatformFontName(QStringLiteral("Segoe UI")));
-  View->InitializeView();
-  View->ApplyScreenOptions();
-  View->ApplyDefaultValues();
-  // The work area beside the expanded menu.
-  View->resize(c.WindowWidth - TFormMainMenu::ExpandedWidth, 600);
-  View->show();
-  QApplication::processEvents();
-  View->ResizeView();
-  QApplication::processEvents();
+  MakeView(c);
+  const TUser& user = User;
 
   const QWidget* header = View->PanelHeader;
   const QString fullName = user.Title().trimmed();
@@ -133,6 +142,25 @@ TEST_P(MainV2HeaderTest, EveryCaptionIsWholeElidedOrWrappedAndNothingCoversThePh
     for (int j = i + 1; j < row.size(); ++j) EXPECT_FALSE(row[i].intersects(row[j])) << i << " and " << j;
   // The name keeps a readable start even at the minimum size.
   EXPECT_GE(View->LabelUser->text().size(), qMin<qsizetype>(fullName.size(), 4)) << View->LabelUser->text().toStdString() << " of " << fullName.toStdString();
+}
+
+TEST_P(MainV2HeaderTest, EachCounterDrawsItsColouredCircleInEitherTheme)
+{
+  MakeView(GetParam());
+  // The header alone: the welcome hint's shade over the screen is no part of it.
+  const QWidget* header = View->PanelHeader;
+  const QImage shot = View->PanelHeader->grab().toImage();
+  const QPair<const TRectangle*, quint32> circles[] = {
+      {View->CircleProjectCount, 0xFF2ED47A}, {View->CircleCollobrateProjectCount, 0xFFFFB946}, {View->CircleSubordinateProjectCount, 0xFFF7685B}};
+  for (const auto& [circle, colour] : circles) {
+    SCOPED_TRACE(circle->objectName().toStdString());
+    ASSERT_TRUE(circle->isVisibleTo(View.get()));
+    // Inside the circle, above the number: the counter's own colour, whatever the theme's background.
+    const QPoint inside = circle->mapTo(header, QPoint(circle->width() / 2, 5)) * shot.devicePixelRatio();
+    EXPECT_EQ(shot.pixelColor(inside).name(), QColor::fromRgba(colour).name());
+    // Outside it, in the corner of its square: the header's background, so the circle is round.
+    EXPECT_NE(shot.pixelColor(circle->mapTo(header, QPoint(1, 1)) * shot.devicePixelRatio()).name(), QColor::fromRgba(colour).name());
+  }
 }
 
 // A window asked for at 1000 x 700 is held at the minimum width when that is wider.
