@@ -1,7 +1,7 @@
 // The query of a jobs list request: the tenant, the name filter, visible jobs only and the sort.
 #pragma once
 
-#include "filters/Filter.ListBase.h"
+#include "filters/Filter.Entity.h"
 
 struct TFilterJobsFields
 {
@@ -12,27 +12,13 @@ struct TFilterJobsFields
   bool IsSortAsc = false;      // "sort_direction=ASC", else "DESC"
 };
 
-class TFilterJobs final : public TFilterListBase
+class TFilterJobs final : public TFilterEntity<TFilterJobs, TFilterJobsFields>
 {
   ERP_CLASS(TFilterJobs)
  public:
-  TFilterJobs();
-
-  int Assign(const TFilterListBase* ASource) override;
-  void Clear() override;
-
-  const TFilterJobsFields& Fields() const noexcept { return FFields; }
-  qint64 ClientSystemId() const noexcept { return FFields.ClientSystemId; }
-  void SetClientSystemId(qint64 AValue) noexcept { FFields.ClientSystemId = AValue; }
-  const QString& Title() const noexcept { return FFields.Title; }
-  void SetTitle(const QString& AValue) { FFields.Title = AValue; }
-  bool Visible() const noexcept { return FFields.Visible; }
-  void SetVisible(bool AValue) noexcept { FFields.Visible = AValue; }
-  bool IsSortByTitle() const noexcept { return FFields.IsSortByTitle; }
-  void SetIsSortByTitle(bool AValue) noexcept { FFields.IsSortByTitle = AValue; }
-  bool IsSortAsc() const noexcept { return FFields.IsSortAsc; }
-  void SetIsSortAsc(bool AValue) noexcept { FFields.IsSortAsc = AValue; }
-
- private:
-  TFilterJobsFields FFields;
+  ERP_FIELD(qint64, ClientSystemId)
+  ERP_FIELD(QString, Title)
+  ERP_FIELD(bool, Visible)
+  ERP_FIELD(bool, IsSortByTitle)
+  ERP_FIELD(bool, IsSortAsc)
 };

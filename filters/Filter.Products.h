@@ -1,7 +1,7 @@
 // The query of the products search: the tenant, the name typed, visibility and sort.
 #pragma once
 
-#include "filters/Filter.ListBase.h"
+#include "filters/Filter.Entity.h"
 
 enum class TFilterResponseProducts { ComboBoxList, List };
 
@@ -15,31 +15,14 @@ struct TFilterProductsFields
   bool IsSortAsc = false;
 };
 
-class TFilterProducts final : public TFilterListBase
+class TFilterProducts final : public TFilterEntity<TFilterProducts, TFilterProductsFields>
 {
   ERP_CLASS(TFilterProducts)
  public:
-  TFilterProducts() = default;
-
-  int Assign(const TFilterListBase* ASource) override;
-  void Clear() override;
-
-  const TFilterProductsFields& Fields() const noexcept { return FFields; }
-  TFilterProductsFields& Fields() noexcept { return FFields; }
-
-  qint64 ClientSystemId() const noexcept { return FFields.ClientSystemId; }
-  void SetClientSystemId(qint64 AValue) noexcept { FFields.ClientSystemId = AValue; }
-  TFilterResponseProducts Response() const noexcept { return FFields.Response; }
-  void SetResponse(TFilterResponseProducts AValue) noexcept { FFields.Response = AValue; }
-  const QString& Title() const noexcept { return FFields.Title; }
-  void SetTitle(const QString& AValue) { FFields.Title = AValue; }
-  bool Visible() const noexcept { return FFields.Visible; }
-  void SetVisible(bool AValue) noexcept { FFields.Visible = AValue; }
-  bool IsSortByTitle() const noexcept { return FFields.IsSortByTitle; }
-  void SetIsSortByTitle(bool AValue) noexcept { FFields.IsSortByTitle = AValue; }
-  bool IsSortAsc() const noexcept { return FFields.IsSortAsc; }
-  void SetIsSortAsc(bool AValue) noexcept { FFields.IsSortAsc = AValue; }
-
- private:
-  TFilterProductsFields FFields;
+  ERP_FIELD(qint64, ClientSystemId)
+  ERP_FIELD(TFilterResponseProducts, Response)
+  ERP_FIELD(QString, Title)
+  ERP_FIELD(bool, Visible)
+  ERP_FIELD(bool, IsSortByTitle)
+  ERP_FIELD(bool, IsSortAsc)
 };

@@ -1,7 +1,7 @@
 // The query of the taxation types list: the tenant, the name and VAT rate typed, visibility and sort.
 #pragma once
 
-#include "filters/Filter.ListBase.h"
+#include "filters/Filter.Entity.h"
 
 enum class TFilterResponseTypeTaxations { ComboBoxList, List };
 
@@ -17,35 +17,16 @@ struct TFilterTypeTaxationsFields
   bool IsSortAsc = true;
 };
 
-class TFilterTypeTaxations final : public TFilterListBase
+class TFilterTypeTaxations final : public TFilterEntity<TFilterTypeTaxations, TFilterTypeTaxationsFields>
 {
   ERP_CLASS(TFilterTypeTaxations)
  public:
-  TFilterTypeTaxations() = default;
-
-  int Assign(const TFilterListBase* ASource) override;
-  void Clear() override;
-
-  const TFilterTypeTaxationsFields& Fields() const noexcept { return FFields; }
-  TFilterTypeTaxationsFields& Fields() noexcept { return FFields; }
-
-  qint64 ClientSystemId() const noexcept { return FFields.ClientSystemId; }
-  void SetClientSystemId(qint64 AValue) noexcept { FFields.ClientSystemId = AValue; }
-  TFilterResponseTypeTaxations Response() const noexcept { return FFields.Response; }
-  void SetResponse(TFilterResponseTypeTaxations AValue) noexcept { FFields.Response = AValue; }
-  const QString& Title() const noexcept { return FFields.Title; }
-  void SetTitle(const QString& AValue) { FFields.Title = AValue; }
-  const QString& VAT() const noexcept { return FFields.VAT; }
-  void SetVAT(const QString& AValue) { FFields.VAT = AValue; }
-  bool Visible() const noexcept { return FFields.Visible; }
-  void SetVisible(bool AValue) noexcept { FFields.Visible = AValue; }
-  bool IsSortByTitle() const noexcept { return FFields.IsSortByTitle; }
-  void SetIsSortByTitle(bool AValue) noexcept { FFields.IsSortByTitle = AValue; }
-  bool IsSortByVAT() const noexcept { return FFields.IsSortByVAT; }
-  void SetIsSortByVAT(bool AValue) noexcept { FFields.IsSortByVAT = AValue; }
-  bool IsSortAsc() const noexcept { return FFields.IsSortAsc; }
-  void SetIsSortAsc(bool AValue) noexcept { FFields.IsSortAsc = AValue; }
-
- private:
-  TFilterTypeTaxationsFields FFields;
+  ERP_FIELD(qint64, ClientSystemId)
+  ERP_FIELD(TFilterResponseTypeTaxations, Response)
+  ERP_FIELD(QString, Title)
+  ERP_FIELD(QString, VAT)
+  ERP_FIELD(bool, Visible)
+  ERP_FIELD(bool, IsSortByTitle)
+  ERP_FIELD(bool, IsSortByVAT)
+  ERP_FIELD(bool, IsSortAsc)
 };

@@ -92,7 +92,7 @@ void StartProductsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, 
 void TProductEntity::WriteQuery(QString& AUrl, const TFilterProducts& AFilter)
 {
   using Q = TBrokerHttpTask<>;
-  const TFilterProductsFields& f = AFilter.Fields();
+  const TFilterProductsFields& f = AFilter.Values();
   Q::AddClientSystemItem(AUrl, f.ClientSystemId);
   Q::AddPagingItems(AUrl, AFilter.IsPages(), AFilter.Page(), AFilter.Count());
   if (const QString title = f.Title.trimmed(); !title.isEmpty()) Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);

@@ -85,7 +85,7 @@ bool ParseTypeTaxations(const QJsonValue& AValue, TTypeTaxations* AList)
 void TTypeTaxationEntity::WriteQuery(QString& AUrl, const TFilterTypeTaxations& AFilter)
 {
   using Q = TBrokerHttpTask<>;
-  const TFilterTypeTaxationsFields& f = AFilter.Fields();
+  const TFilterTypeTaxationsFields& f = AFilter.Values();
   Q::AddClientSystemItem(AUrl, f.ClientSystemId);
   Q::AddPagingItems(AUrl, AFilter.IsPages(), AFilter.Page(), AFilter.Count());
   if (const QString title = f.Title.trimmed(); !title.isEmpty()) Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);

@@ -32,7 +32,7 @@ TEST(DictionaryFilters, CopiesTakeEveryFieldAndStayIndependent)
   source.SetIsPages(false);
   source.SetPage(3);
   source.SetCount(20);
-  source.Fields() = {.ClientSystemId = 9, .Response = TFilterResponseTypeTaxations::List, .Title = QStringLiteral("НДС"),
+  source.Values() = {.ClientSystemId = 9, .Response = TFilterResponseTypeTaxations::List, .Title = QStringLiteral("НДС"),
                      .VAT = QStringLiteral("20"), .Visible = true, .IsSortByTitle = false, .IsSortByVAT = true,
                      .IsSortAsc = false};
   TFilterTypeTaxations copy;
