@@ -1,30 +1,24 @@
 // The older generation of dictionary operations, declared once. A dictionary states what is its
 // own in a traits struct and names its task classes; the templates here give the requests, the
 // readers' use, the merge into the broker's list and the outcome (the shared frame of
-// TBrokerHttpTask). Example (industries):
+// TBrokerHttpTask). Example (grades):
 //
-//   struct TIndustryDictionary
+//   struct TGradeDictionary : TDictionaryMembers<TBrokerLegacyMember::Grades>  // the list and its four statuses
 //   {
-//     using Item = TIndustry;
-//     using List = TIndustries;
-//     static constexpr const char* Path = "/industries";
-//     static constexpr auto ListMember = TBrokerLegacyMember::Industries;
-//     static constexpr auto AddMember = TBrokerLegacyMember::StatusIndustryAdd;   // and Check, Delete, Update
+//     using Item = TGrade;
+//     using List = TGrades;
+//     static constexpr const char* Path = "/grades";
 //     // The item's values of an add or update as query items, in the service's order.
-//     static void WriteItem(QString& AUrl, const TIndustry& AItem);
-//     // Optional: the values of an add, when it sends fewer than an update (grades).
-//     // static void WriteAddItem(QString& AUrl, const TIndustry& AItem);
-//     static bool ReadItem(const QJsonValue& AValue, TIndustry* AItem);
+//     static void WriteItem(QString& AUrl, const TGrade& AItem);
+//     // Optional: the values of an add, when it sends fewer than an update.
+//     static void WriteAddItem(QString& AUrl, const TGrade& AItem);
+//     static bool ReadItem(const QJsonValue& AValue, TGrade* AItem);
 //   };
-//   class TBrokerTaskIndustryAdd final : public TDictionaryAddTask<TBrokerTaskIndustryAdd, TIndustryDictionary>
-//   {
-//     ERP_CLASS(TBrokerTaskIndustryAdd)
-//     using TDictionaryAddTask::TDictionaryAddTask;
-//   };
+//   ERP_DICTIONARY_TASK(TBrokerTaskGradeAdd, TDictionaryAddTask, TGradeDictionary)
 //
 // A dictionary that sends its item as a JSON body instead (jobs) names no WriteItem but
 // `static QByteArray WriteBody(const Item&)`, which raises when the body cannot be built; its add
-// status may keep the whole entry returned (TDictionaryStatusItem) instead of its id.
+// status may keep the whole entry returned (TBrokerLegacyStatusItem) instead of its id.
 //
 // A retrieve also names its arguments: a struct with the values of the start method, in its
 // order, and `QString Query() const` (the path and query after the base URL); it may add
@@ -415,4 +409,21 @@ void StartDictionary(TBroker* ABroker, const A&... AArgs)
   {                                                 \
     ERP_CLASS(Name)                                 \
     using Base::Base;                               \
+  };
+// The same two for the older generation of an entity that has both: the class is named with
+// "_OLD", while its log lines name it without the suffix.
+#define ERP_LEGACY_STATUS(Name, Base)                                         \
+  class Name##_OLD final : public Base                                        \
+  {                                                                           \
+   public:                                                                    \
+    static constexpr const char* StaticClassName() noexcept { return #Name; } \
+    const char* ClassName() const noexcept override { return #Name; }         \
+  };
+#define ERP_LEGACY_TASK(Name, Base, ...)                                      \
+  class Name##_OLD final : public Base<Name##_OLD, __VA_ARGS__>               \
+  {                                                                           \
+   public:                                                                    \
+    static constexpr const char* StaticClassName() noexcept { return #Name; } \
+    const char* ClassName() const noexcept override { return #Name; }         \
+    using Base<Name##_OLD, __VA_ARGS__>::Base;                                \
   };

@@ -6,38 +6,21 @@
 #include "controllers/Controller.Dictionary.h"
 #include "models/Model.DepartmentJob.h"
 
-class TStatusDepartmentJobAdd final : public TBrokerLegacyStatusId
-{
-  ERP_CLASS(TStatusDepartmentJobAdd)
-};
-class TStatusDepartmentJobCheck final : public TBrokerLegacyStatusCheck
-{
-  ERP_CLASS(TStatusDepartmentJobCheck)
-};
-class TStatusDepartmentJobDelete final : public TRemoteData
-{
-  ERP_CLASS(TStatusDepartmentJobDelete)
-};
-class TStatusDepartmentJobUpdate final : public TRemoteData
-{
-  ERP_CLASS(TStatusDepartmentJobUpdate)
-};
+ERP_DICTIONARY_STATUS(TStatusDepartmentJobAdd, TBrokerLegacyStatusId)
+ERP_DICTIONARY_STATUS(TStatusDepartmentJobCheck, TBrokerLegacyStatusCheck)
+ERP_DICTIONARY_STATUS(TStatusDepartmentJobDelete, TRemoteData)
+ERP_DICTIONARY_STATUS(TStatusDepartmentJobUpdate, TRemoteData)
 
 // Clears ADepartmentJob and reads "id", "client_system_id" (64-bit), "department_name",
 // "job_name" and "visible" ("true", "on" or "1" in any letter case, or JSON true); false only for
 // a null item.
 bool ParseDepartmentJob(const QJsonValue& AValue, TDepartmentJob* ADepartmentJob);
 
-struct TDepartmentJobDictionary
+struct TDepartmentJobDictionary : TDictionaryMembers<TBrokerLegacyMember::DepartmentJobs>
 {
   using Item = TDepartmentJob;
   using List = TDepartmentJobs;
   static constexpr const char* Path = "/clientsdeparts";
-  static constexpr auto ListMember = TBrokerLegacyMember::DepartmentJobs;
-  static constexpr auto AddMember = TBrokerLegacyMember::StatusDepartmentJobAdd;
-  static constexpr auto CheckMember = TBrokerLegacyMember::StatusDepartmentJobCheck;
-  static constexpr auto DeleteMember = TBrokerLegacyMember::StatusDepartmentJobDelete;
-  static constexpr auto UpdateMember = TBrokerLegacyMember::StatusDepartmentJobUpdate;
   // clientsdepart[client_system_id], [department_name], [job_name], [visible].
   static void WriteItem(QString& AUrl, const TDepartmentJob& AItem);
   static bool ReadItem(const QJsonValue& AValue, TDepartmentJob* AItem) { return ParseDepartmentJob(AValue, AItem); }
@@ -63,17 +46,10 @@ struct TDepartmentJobsRetrieveArgs
   QString Query() const;
 };
 
-#define ERP_DEPARTMENT_JOB_TASK(Name, Base)                      \
-  class Name final : public Base<Name, TDepartmentJobDictionary> \
-  {                                                              \
-    ERP_CLASS(Name)                                              \
-    using Base::Base;                                            \
-  };
-ERP_DEPARTMENT_JOB_TASK(TBrokerTaskDepartmentJobAdd, TDictionaryAddTask)
-ERP_DEPARTMENT_JOB_TASK(TBrokerTaskDepartmentJobCheck, TDictionaryCheckTask)
-ERP_DEPARTMENT_JOB_TASK(TBrokerTaskDepartmentJobDelete, TDictionaryDeleteTask)
-ERP_DEPARTMENT_JOB_TASK(TBrokerTaskDepartmentJobUpdate, TDictionaryUpdateTask)
-#undef ERP_DEPARTMENT_JOB_TASK
+ERP_DICTIONARY_TASK(TBrokerTaskDepartmentJobAdd, TDictionaryAddTask, TDepartmentJobDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskDepartmentJobCheck, TDictionaryCheckTask, TDepartmentJobDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskDepartmentJobDelete, TDictionaryDeleteTask, TDepartmentJobDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskDepartmentJobUpdate, TDictionaryUpdateTask, TDepartmentJobDictionary)
 
 class TBrokerTaskDepartmentJobsRetrieve final
     : public TDictionaryRetrieveTask<TBrokerTaskDepartmentJobsRetrieve, TDepartmentJobDictionary,

@@ -5,38 +5,21 @@
 #include "controllers/Controller.Dictionary.h"
 #include "models/Model.Grade.h"
 
-class TStatusGradeAdd final : public TBrokerLegacyStatusId
-{
-  ERP_CLASS(TStatusGradeAdd)
-};
-class TStatusGradeCheck final : public TBrokerLegacyStatusCheck
-{
-  ERP_CLASS(TStatusGradeCheck)
-};
-class TStatusGradeDelete final : public TRemoteData
-{
-  ERP_CLASS(TStatusGradeDelete)
-};
-class TStatusGradeUpdate final : public TRemoteData
-{
-  ERP_CLASS(TStatusGradeUpdate)
-};
+ERP_DICTIONARY_STATUS(TStatusGradeAdd, TBrokerLegacyStatusId)
+ERP_DICTIONARY_STATUS(TStatusGradeCheck, TBrokerLegacyStatusCheck)
+ERP_DICTIONARY_STATUS(TStatusGradeDelete, TRemoteData)
+ERP_DICTIONARY_STATUS(TStatusGradeUpdate, TRemoteData)
 
 // Clears AGrade and reads "id", "client_system_id" (64-bit), "lvl", "name", "salary" and
 // "travel_sum" ("," or "." as the decimal separator, also as texts) and "visible" ("true", "on"
 // or "1" in any letter case, or JSON true); false only for a null grade.
 bool ParseGrade(const QJsonValue& AValue, TGrade* AGrade);
 
-struct TGradeDictionary
+struct TGradeDictionary : TDictionaryMembers<TBrokerLegacyMember::Grades>
 {
   using Item = TGrade;
   using List = TGrades;
   static constexpr const char* Path = "/grades";
-  static constexpr auto ListMember = TBrokerLegacyMember::Grades;
-  static constexpr auto AddMember = TBrokerLegacyMember::StatusGradeAdd;
-  static constexpr auto CheckMember = TBrokerLegacyMember::StatusGradeCheck;
-  static constexpr auto DeleteMember = TBrokerLegacyMember::StatusGradeDelete;
-  static constexpr auto UpdateMember = TBrokerLegacyMember::StatusGradeUpdate;
   // An update: grade[client_system_id], grade[lvl] (0 for a negative level), grade[name],
   // grade[salary], grade[travel_sum], grade[visible].
   static void WriteItem(QString& AUrl, const TGrade& AItem);
@@ -68,17 +51,10 @@ struct TGradesRetrieveArgs
   QString Query() const;
 };
 
-#define ERP_GRADE_TASK(Name, Base)                        \
-  class Name final : public Base<Name, TGradeDictionary>  \
-  {                                                       \
-    ERP_CLASS(Name)                                       \
-    using Base::Base;                                     \
-  };
-ERP_GRADE_TASK(TBrokerTaskGradeAdd, TDictionaryAddTask)
-ERP_GRADE_TASK(TBrokerTaskGradeCheck, TDictionaryCheckTask)
-ERP_GRADE_TASK(TBrokerTaskGradeDelete, TDictionaryDeleteTask)
-ERP_GRADE_TASK(TBrokerTaskGradeUpdate, TDictionaryUpdateTask)
-#undef ERP_GRADE_TASK
+ERP_DICTIONARY_TASK(TBrokerTaskGradeAdd, TDictionaryAddTask, TGradeDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskGradeCheck, TDictionaryCheckTask, TGradeDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskGradeDelete, TDictionaryDeleteTask, TGradeDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskGradeUpdate, TDictionaryUpdateTask, TGradeDictionary)
 
 class TBrokerTaskGradesRetrieve final
     : public TDictionaryRetrieveTask<TBrokerTaskGradesRetrieve, TGradeDictionary, TGradesRetrieveArgs>

@@ -16,18 +16,9 @@ class TStatusJobAdd final : public TBrokerLegacyStatusItem<TJob>
   TJob* Job() { return Item(); }
   int SetJob(const TJob* AValue) { return SetItem(AValue); }
 };
-class TStatusJobCheck final : public TBrokerLegacyStatusCheck
-{
-  ERP_CLASS(TStatusJobCheck)
-};
-class TStatusJobDelete final : public TRemoteData
-{
-  ERP_CLASS(TStatusJobDelete)
-};
-class TStatusJobUpdate final : public TRemoteData
-{
-  ERP_CLASS(TStatusJobUpdate)
-};
+ERP_DICTIONARY_STATUS(TStatusJobCheck, TBrokerLegacyStatusCheck)
+ERP_DICTIONARY_STATUS(TStatusJobDelete, TRemoteData)
+ERP_DICTIONARY_STATUS(TStatusJobUpdate, TRemoteData)
 
 // {"job": {["id",] "client_system_id" (null below 0), "name", "brief" (Base64), "brief_visible",
 // "is_default", "visible"}} as UTF-8 JSON text; "id" only for an id of 0 or more. A failure is
@@ -37,16 +28,11 @@ QByteArray MakeJobRequestBody(const TJob& AJob);
 // brief decoded from Base64); false only for a null job.
 bool ParseJob(const QJsonValue& AValue, TJob* AJob);
 
-struct TJobDictionary
+struct TJobDictionary : TDictionaryMembers<TBrokerLegacyMember::Jobs>
 {
   using Item = TJob;
   using List = TJobs;
   static constexpr const char* Path = "/jobs";
-  static constexpr auto ListMember = TBrokerLegacyMember::Jobs;
-  static constexpr auto AddMember = TBrokerLegacyMember::StatusJobAdd;
-  static constexpr auto CheckMember = TBrokerLegacyMember::StatusJobCheck;
-  static constexpr auto DeleteMember = TBrokerLegacyMember::StatusJobDelete;
-  static constexpr auto UpdateMember = TBrokerLegacyMember::StatusJobUpdate;
   static QByteArray WriteBody(const TJob& AItem) { return MakeJobRequestBody(AItem); }
   static bool ReadItem(const QJsonValue& AValue, TJob* AItem) { return ParseJob(AValue, AItem); }
 };
@@ -60,17 +46,10 @@ struct TJobsRetrieveArgs
   QString Query() const;
 };
 
-#define ERP_JOB_TASK(Name, Base)                        \
-  class Name final : public Base<Name, TJobDictionary>  \
-  {                                                     \
-    ERP_CLASS(Name)                                     \
-    using Base::Base;                                   \
-  };
-ERP_JOB_TASK(TBrokerTaskJobAdd, TDictionaryAddTask)
-ERP_JOB_TASK(TBrokerTaskJobCheck, TDictionaryCheckTask)
-ERP_JOB_TASK(TBrokerTaskJobDelete, TDictionaryDeleteTask)
-ERP_JOB_TASK(TBrokerTaskJobUpdate, TDictionaryUpdateTask)
-#undef ERP_JOB_TASK
+ERP_DICTIONARY_TASK(TBrokerTaskJobAdd, TDictionaryAddTask, TJobDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskJobCheck, TDictionaryCheckTask, TJobDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskJobDelete, TDictionaryDeleteTask, TJobDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskJobUpdate, TDictionaryUpdateTask, TJobDictionary)
 
 class TBrokerTaskJobsRetrieve final
     : public TDictionaryRetrieveTask<TBrokerTaskJobsRetrieve, TJobDictionary, TJobsRetrieveArgs>

@@ -24,24 +24,6 @@ bool ParseProduct(const QJsonValue& AValue, TProduct* AProduct);
 // gives an empty list. False for no list or a failed append.
 bool ParseProducts(const QJsonValue& AValue, TProducts* AList);
 
-// Declares an older task class named with "_OLD" whose log lines name it without the suffix.
-#define ERP_LEGACY_TASK(Name, Base, Dict)                                            \
-  class Name##_OLD final : public Base<Name##_OLD, Dict>                             \
-  {                                                                                  \
-   public:                                                                           \
-    static constexpr const char* StaticClassName() noexcept { return #Name; }        \
-    const char* ClassName() const noexcept override { return #Name; }                \
-    using Base<Name##_OLD, Dict>::Base;                                              \
-  };
-// The same for an older status class.
-#define ERP_LEGACY_STATUS(Name, Base)                                                \
-  class Name##_OLD final : public Base                                               \
-  {                                                                                  \
-   public:                                                                           \
-    static constexpr const char* StaticClassName() noexcept { return #Name; }        \
-    const char* ClassName() const noexcept override { return #Name; }                \
-  };
-
 // ---- older operations: results go into the broker's members --------------------------------
 
 ERP_LEGACY_STATUS(TStatusProductAdd, TBrokerLegacyStatusId)
@@ -49,16 +31,11 @@ ERP_LEGACY_STATUS(TStatusProductCheck, TBrokerLegacyStatusCheck)
 ERP_LEGACY_STATUS(TStatusProductDelete, TRemoteData)
 ERP_LEGACY_STATUS(TStatusProductUpdate, TRemoteData)
 
-struct TProductDictionary
+struct TProductDictionary : TDictionaryMembers<TBrokerLegacyMember::Products>
 {
   using Item = TProduct;
   using List = TProducts;
   static constexpr const char* Path = "/products";
-  static constexpr auto ListMember = TBrokerLegacyMember::Products;
-  static constexpr auto AddMember = TBrokerLegacyMember::StatusProductAdd;
-  static constexpr auto CheckMember = TBrokerLegacyMember::StatusProductCheck;
-  static constexpr auto DeleteMember = TBrokerLegacyMember::StatusProductDelete;
-  static constexpr auto UpdateMember = TBrokerLegacyMember::StatusProductUpdate;
   // product[client_system_id] (also -1), product[name], product[visible].
   static void WriteItem(QString& AUrl, const TProduct& AItem);
   static bool ReadItem(const QJsonValue& AValue, TProduct* AItem) { return ParseProduct(AValue, AItem); }
@@ -84,14 +61,7 @@ ERP_LEGACY_TASK(TBrokerTaskProductCheck, TDictionaryCheckTask, TProductDictionar
 ERP_LEGACY_TASK(TBrokerTaskProductDelete, TDictionaryDeleteTask, TProductDictionary)
 ERP_LEGACY_TASK(TBrokerTaskProductUpdate, TDictionaryUpdateTask, TProductDictionary)
 
-class TBrokerTaskProductsRetrieve_OLD final
-    : public TDictionaryRetrieveTask<TBrokerTaskProductsRetrieve_OLD, TProductDictionary, TProductsRetrieveArgs>
-{
- public:
-  static constexpr const char* StaticClassName() noexcept { return "TBrokerTaskProductsRetrieve"; }
-  const char* ClassName() const noexcept override { return "TBrokerTaskProductsRetrieve"; }
-  using TDictionaryRetrieveTask::TDictionaryRetrieveTask;
-};
+ERP_LEGACY_TASK(TBrokerTaskProductsRetrieve, TDictionaryRetrieveTask, TProductDictionary, TProductsRetrieveArgs)
 
 // The broker's list of the older retrieve (nullptr when the broker is gone).
 TProducts* BrokerProducts(const TBroker* ABroker);

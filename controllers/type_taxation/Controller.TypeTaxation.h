@@ -53,17 +53,10 @@ struct TTypeTaxationEntity
 
 // ---- newer tasks: results go into status objects the screen owns --------------------------
 
-#define ERP_TYPE_TAXATION_TASK(Name, Base)                  \
-  class Name final : public Base<Name, TTypeTaxationEntity> \
-  {                                                         \
-    ERP_CLASS(Name)                                         \
-    using Base::Base;                                       \
-  };
-ERP_TYPE_TAXATION_TASK(TBrokerTaskTypeTaxationAdd, TEntityAddTask)
-ERP_TYPE_TAXATION_TASK(TBrokerTaskTypeTaxationUpdate, TEntityUpdateTask)
-ERP_TYPE_TAXATION_TASK(TBrokerTaskTypeTaxationDelete, TEntityDeleteTask)
-ERP_TYPE_TAXATION_TASK(TBrokerTaskTypeTaxationsRetrieve, TEntityListRetrieveTask)
-#undef ERP_TYPE_TAXATION_TASK
+ERP_DICTIONARY_TASK(TBrokerTaskTypeTaxationAdd, TEntityAddTask, TTypeTaxationEntity)
+ERP_DICTIONARY_TASK(TBrokerTaskTypeTaxationUpdate, TEntityUpdateTask, TTypeTaxationEntity)
+ERP_DICTIONARY_TASK(TBrokerTaskTypeTaxationDelete, TEntityDeleteTask, TTypeTaxationEntity)
+ERP_DICTIONARY_TASK(TBrokerTaskTypeTaxationsRetrieve, TEntityListRetrieveTask, TTypeTaxationEntity)
 
 // Start routines (user-interface thread): see StartEntityTask. An update or delete of an item
 // without an id is refused (-5, nothing sent).
@@ -102,37 +95,14 @@ struct TTypeTaxationsRetrieveArgs
   QString Query() const;
 };
 
-class TBrokerTaskTypeTaxationsRetrieve_OLD final
-    : public TDictionaryRetrieveTask<TBrokerTaskTypeTaxationsRetrieve_OLD, TTypeTaxationDictionary, TTypeTaxationsRetrieveArgs>
-{
- public:
-  // Log lines name the operation without the generation suffix.
-  static constexpr const char* StaticClassName() noexcept { return "TBrokerTaskTypeTaxationsRetrieve"; }
-  const char* ClassName() const noexcept override { return "TBrokerTaskTypeTaxationsRetrieve"; }
-  using TDictionaryRetrieveTask::TDictionaryRetrieveTask;
-};
+ERP_LEGACY_TASK(TBrokerTaskTypeTaxationsRetrieve, TDictionaryRetrieveTask, TTypeTaxationDictionary,
+                TTypeTaxationsRetrieveArgs)
 
 // The older status kinds of taxation types; no operation of this system writes them.
-class TStatusTypeTaxationAdd_OLD final : public TBrokerLegacyStatusId
-{
- public:
-  static constexpr const char* StaticClassName() noexcept { return "TStatusTypeTaxationAdd"; }
-  const char* ClassName() const noexcept override { return "TStatusTypeTaxationAdd"; }
-};
-class TStatusTypeTaxationCheck_OLD final : public TBrokerLegacyStatusCheck
-{
- public:
-  static constexpr const char* StaticClassName() noexcept { return "TStatusTypeTaxationCheck"; }
-  const char* ClassName() const noexcept override { return "TStatusTypeTaxationCheck"; }
-};
-class TStatusTypeTaxationDelete_OLD final : public TRemoteData
-{
-  ERP_CLASS(TStatusTypeTaxationDelete_OLD)
-};
-class TStatusTypeTaxationUpdate_OLD final : public TRemoteData
-{
-  ERP_CLASS(TStatusTypeTaxationUpdate_OLD)
-};
+ERP_LEGACY_STATUS(TStatusTypeTaxationAdd, TBrokerLegacyStatusId)
+ERP_LEGACY_STATUS(TStatusTypeTaxationCheck, TBrokerLegacyStatusCheck)
+ERP_DICTIONARY_STATUS(TStatusTypeTaxationDelete_OLD, TRemoteData)
+ERP_DICTIONARY_STATUS(TStatusTypeTaxationUpdate_OLD, TRemoteData)
 
 // The broker's list of the older retrieve (nullptr when the broker is gone).
 TTypeTaxations* BrokerTypeTaxations(const TBroker* ABroker);
