@@ -25,9 +25,15 @@ QString TitleRetrieveQuery(const QString& APath, qint64 AClientSystemId, int APa
   QString url = APath;
   TBrokerHttpTask<>::AddIdItem(url, QStringLiteral("filter_client_system"), AClientSystemId);
   TBrokerHttpTask<>::AddPagingItems(url, true, APage, ACount);
-  if (!ATitleFilter.isEmpty()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_name"), ATitleFilter);
-  if (AVisibleFilter) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_visible"), QStringLiteral("true"));
-  if (AIsSortById || AIsSortByTitle)
-    TBrokerHttpTask<>::AddSortItems(url, AIsSortById ? QStringLiteral("id") : QStringLiteral("name"), AIsSortAsc);
+  AddTitleFilterItems(url, ATitleFilter, AVisibleFilter, AIsSortById, AIsSortByTitle, AIsSortAsc);
   return url;
+}
+
+void AddTitleFilterItems(QString& AUrl, const QString& ATitleFilter, bool AVisibleFilter, bool AIsSortById,
+                         bool AIsSortByTitle, bool AIsSortAsc)
+{
+  if (!ATitleFilter.isEmpty()) TBrokerHttpTask<>::AddQueryItem(AUrl, QStringLiteral("filter_name"), ATitleFilter);
+  if (AVisibleFilter) TBrokerHttpTask<>::AddQueryItem(AUrl, QStringLiteral("filter_visible"), QStringLiteral("true"));
+  if (AIsSortById || AIsSortByTitle)
+    TBrokerHttpTask<>::AddSortItems(AUrl, AIsSortById ? QStringLiteral("id") : QStringLiteral("name"), AIsSortAsc);
 }

@@ -34,9 +34,12 @@ bool ParseTitleItem(const QJsonValue& AValue, TItem* AItem)
 // AKey[client_system_id]=<id, also below 0>, AKey[name]=<encoded title>, AKey[visible]=true|false.
 void AddTitleItems(QString& AUrl, const QString& AKey, const TTitleFields& AFields);
 
-// APath + "?filter_client_system=<id; empty below 0>&page=..&count=..", then "&filter_name=.."
-// for a title filter, "&filter_visible=true" for the visible filter, and the order by "id"
-// (winning) or "name" with "&sort_direction=ASC|DESC" when either sort flag is on.
+// "&filter_name=.." for a title filter, "&filter_visible=true" for the visible filter, and the
+// order by "id" (winning) or "name" with "&sort_direction=ASC|DESC" when either sort flag is on.
+void AddTitleFilterItems(QString& AUrl, const QString& ATitleFilter, bool AVisibleFilter, bool AIsSortById,
+                         bool AIsSortByTitle, bool AIsSortAsc);
+
+// APath + "?filter_client_system=<id; empty below 0>&page=..&count..", then AddTitleFilterItems.
 QString TitleRetrieveQuery(const QString& APath, qint64 AClientSystemId, int APage, int ACount, const QString& ATitleFilter,
                            bool AVisibleFilter, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
 

@@ -3,17 +3,17 @@
 //   TLockedItem  a TRemoteData item that takes its own lock in every accessor (industries, grades);
 //   TPlainItem   a small value without lock or states, guarded by the lock of whoever holds it
 //                (countries inside a list or a card).
-// An entity is then a declaration:
+// An entity is then a declaration (grades):
 //
-//   struct TIndustryFields { qint64 Id = -1; qint64 ClientSystemId = -1; QString Title; bool Visible = false; };
-//   class TIndustry final : public TEntity<TIndustry, TIndustryFields>
+//   struct TGradeFields { qint64 Id = -1; int Level = -1; QString Title; double Salary = 0; };
+//   class TGrade final : public TEntity<TGrade, TGradeFields, TPlainItem>
 //   {
-//     ERP_CLASS(TIndustry)
+//     ERP_CLASS(TGrade)
 //    public:
 //     ERP_FIELD(qint64, Id)
-//     ERP_FIELD(qint64, ClientSystemId)
+//     ERP_FIELD(int, Level)
 //     ERP_FIELD(QString, Title)
-//     ERP_FIELD(bool, Visible)
+//     ERP_FIELD(double, Salary)
 //   };
 //
 // The values after Clear are the struct's default member values.

@@ -2,28 +2,15 @@
 // industries retrieve fills page by page.
 #pragma once
 
-#include "models/Model.Entity.h"
 #include "models/Model.OwnedList.h"
+#include "models/Model.TitleEntity.h"
 
 ERP_EXCEPTION(EIndustryError, Exception)
 ERP_EXCEPTION(EIndustriesError, Exception)
 
-struct TIndustryFields
-{
-  qint64 Id = -1;
-  qint64 ClientSystemId = -1;
-  QString Title;  // "name" on the service
-  bool Visible = false;
-};
-
-class TIndustry final : public TEntity<TIndustry, TIndustryFields>
+class TIndustry final : public TTitleEntity<TIndustry>
 {
   ERP_CLASS(TIndustry)
- public:
-  ERP_FIELD(qint64, Id)
-  ERP_FIELD(qint64, ClientSystemId)
-  ERP_FIELD(QString, Title)
-  ERP_FIELD(bool, Visible)
 };
 
 class TIndustries final : public TOwnedList<TIndustry, EIndustriesError, EIndustryError, TPagedRemoteData>

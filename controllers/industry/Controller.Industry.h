@@ -2,42 +2,23 @@
 // generation, whose results go into the broker's members.
 #pragma once
 
-#include "controllers/Controller.Dictionary.h"
+#include "controllers/Controller.TitleDictionary.h"
 #include "models/Model.Industry.h"
 
-class TStatusIndustryAdd final : public TBrokerLegacyStatusId
-{
-  ERP_CLASS(TStatusIndustryAdd)
-};
-class TStatusIndustryCheck final : public TBrokerLegacyStatusCheck
-{
-  ERP_CLASS(TStatusIndustryCheck)
-};
-class TStatusIndustryDelete final : public TRemoteData
-{
-  ERP_CLASS(TStatusIndustryDelete)
-};
-class TStatusIndustryUpdate final : public TRemoteData
-{
-  ERP_CLASS(TStatusIndustryUpdate)
-};
+ERP_DICTIONARY_STATUS(TStatusIndustryAdd, TBrokerLegacyStatusId)
+ERP_DICTIONARY_STATUS(TStatusIndustryCheck, TBrokerLegacyStatusCheck)
+ERP_DICTIONARY_STATUS(TStatusIndustryDelete, TRemoteData)
+ERP_DICTIONARY_STATUS(TStatusIndustryUpdate, TRemoteData)
 
 // Clears AIndustry and reads "id", "client_system_id", "name" and "visible" ("true", "on" or "1"
 // in any letter case, or JSON true); false only for a null item.
 bool ParseIndustry(const QJsonValue& AValue, TIndustry* AIndustry);
 
 struct TIndustryDictionary
+    : TTitleDictionary<TIndustryDictionary, TIndustry, TIndustries, TBrokerLegacyMember::Industries>
 {
-  using Item = TIndustry;
-  using List = TIndustries;
   static constexpr const char* Path = "/industries";
-  static constexpr auto ListMember = TBrokerLegacyMember::Industries;
-  static constexpr auto AddMember = TBrokerLegacyMember::StatusIndustryAdd;
-  static constexpr auto CheckMember = TBrokerLegacyMember::StatusIndustryCheck;
-  static constexpr auto DeleteMember = TBrokerLegacyMember::StatusIndustryDelete;
-  static constexpr auto UpdateMember = TBrokerLegacyMember::StatusIndustryUpdate;
-  // industry[client_system_id], industry[name], industry[visible].
-  static void WriteItem(QString& AUrl, const TIndustry& AItem);
+  static constexpr const char* ItemKey = "industry";  // industry[name]=...
   static bool ReadItem(const QJsonValue& AValue, TIndustry* AItem) { return ParseIndustry(AValue, AItem); }
 };
 
@@ -59,24 +40,11 @@ struct TIndustriesRetrieveArgs
   QString Query() const;
 };
 
-#define ERP_INDUSTRY_TASK(Name, Base)                        \
-  class Name final : public Base<Name, TIndustryDictionary>  \
-  {                                                          \
-    ERP_CLASS(Name)                                          \
-    using Base::Base;                                        \
-  };
-ERP_INDUSTRY_TASK(TBrokerTaskIndustryAdd, TDictionaryAddTask)
-ERP_INDUSTRY_TASK(TBrokerTaskIndustryCheck, TDictionaryCheckTask)
-ERP_INDUSTRY_TASK(TBrokerTaskIndustryDelete, TDictionaryDeleteTask)
-ERP_INDUSTRY_TASK(TBrokerTaskIndustryUpdate, TDictionaryUpdateTask)
-#undef ERP_INDUSTRY_TASK
-
-class TBrokerTaskIndustriesRetrieve final
-    : public TDictionaryRetrieveTask<TBrokerTaskIndustriesRetrieve, TIndustryDictionary, TIndustriesRetrieveArgs>
-{
-  ERP_CLASS(TBrokerTaskIndustriesRetrieve)
-  using TDictionaryRetrieveTask::TDictionaryRetrieveTask;
-};
+ERP_DICTIONARY_TASK(TBrokerTaskIndustryAdd, TDictionaryAddTask, TIndustryDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskIndustryCheck, TDictionaryCheckTask, TIndustryDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskIndustryDelete, TDictionaryDeleteTask, TIndustryDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskIndustryUpdate, TDictionaryUpdateTask, TIndustryDictionary)
+ERP_DICTIONARY_TASK(TBrokerTaskIndustriesRetrieve, TDictionaryRetrieveTask, TIndustryDictionary, TIndustriesRetrieveArgs)
 
 // The broker's members of these operations (nullptr when the broker is gone).
 TIndustries* BrokerIndustries(const TBroker* ABroker);
