@@ -318,8 +318,6 @@ class TBrokerHttpTask<void> : public TBrokerTask
   // "&order_by=" + field + "&sort_direction=ASC|DESC" when AField is not empty.
   static void AddSortItems(QString& AUrl, const QString& AField, bool AIsSortAsc);
 
- protected:
-
  private:
   QString FUrlBase;
 };
