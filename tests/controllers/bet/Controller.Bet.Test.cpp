@@ -1,6 +1,7 @@
 // Bets: the reader with the town and the rates, the rates in the query in every locale, the add
 // status that keeps the whole stored bet, and the operations against the stand-in.
 #include "controllers/bet/Controller.Bet.h"
+#include "support/Test.Json.h"
 #include "controllers/Dictionary.TestSupport.h"
 
 #include <QtCore/QJsonDocument>
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace ControllerBetTest {
-
-QJsonValue Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray("[") + AText + "]").array().at(0);
-}
 
 // The user's number format writes decimals with a comma for the guard's lifetime.
 class TCommaLocaleGuard
@@ -78,7 +74,7 @@ TEST(BetReader, ReadsTheTownsNameTheRatesAndSixtyFourBitIds)
     SCOPED_TRACE(c.Json);
     TBet bet;
     bet.SetCity(QStringLiteral("stale"));
-    ASSERT_TRUE(ParseBet(Json(c.Json), &bet));
+    ASSERT_TRUE(ParseBet(TestJson::JsonValue(c.Json), &bet));
     EXPECT_EQ(bet.Id(), c.Id);
     EXPECT_EQ(bet.CityId(), c.CityId);
     EXPECT_EQ(bet.City(), QString::fromUtf8(c.City));

@@ -15,7 +15,8 @@ TRemoteData* Member(TBroker* ABroker, TBrokerLegacyMember AMember)
   return ABroker->LegacyMember(AMember);
 }
 
-QJsonValue Json(const char* AText)
+// The value of "v" in an object written as text (absent: undefined, as a missing key reads).
+QJsonValue ValueOfV(const char* AText)
 {
   return QJsonDocument::fromJson(QByteArray(AText)).object().value(QStringLiteral("v"));
 }
@@ -110,13 +111,13 @@ TEST(DepartmentJobReader, ReadsIdsAs64BitAndVisibleAsTrueText)
   for (const TCase& c : cases) {
     TDepartmentJob item;
     item.SetFields({.Id = 99, .Department = QStringLiteral("old"), .Job = QString()});
-    ASSERT_TRUE(ParseDepartmentJob(Json(c.Json), &item)) << c.Json;
+    ASSERT_TRUE(ParseDepartmentJob(ValueOfV(c.Json), &item)) << c.Json;
     EXPECT_EQ(item.Id(), c.Id) << c.Json;
     EXPECT_EQ(item.ClientSystemId(), c.ClientSystemId) << c.Json;
     EXPECT_EQ(item.Visible(), c.Visible) << c.Json;
     EXPECT_TRUE(item.Department().isEmpty()) << c.Json;  // cleared first
   }
-  const QJsonValue names = Json(R"({"v": {"department_name": "Склад", "job_name": "Кладовщик"}})");
+  const QJsonValue names = ValueOfV(R"({"v": {"department_name": "Склад", "job_name": "Кладовщик"}})");
   TDepartmentJob item;
   ASSERT_TRUE(ParseDepartmentJob(names, &item));
   EXPECT_EQ(item.Department(), QStringLiteral("Склад"));

@@ -1,6 +1,7 @@
 // Lead sources and lead ways, the dictionaries of titles: their readers, the query items of their
 // requests, and their five operations against the stand-in.
 #include "controllers/leadsource/Controller.Leadsource.h"
+#include "support/Test.Json.h"
 #include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/Dictionary.TestSupport.h"
 
@@ -58,11 +59,6 @@ QString Expand(QString AText)
   return AText.replace(QStringLiteral("{path}"), QLatin1String(K::Path)).replace(QStringLiteral("{key}"), QLatin1String(K::Key));
 }
 
-QJsonValue Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray("[") + AText + "]").array().at(0);
-}
-
 template <class K>
 class TitleDictionaryRequests : public ::testing::Test
 {
@@ -112,7 +108,7 @@ TYPED_TEST(TitleDictionaryRequests, TheReaderTakesEveryFieldOrLeavesTheItemAlone
     SCOPED_TRACE(c.Json);
     Item item;
     item.SetTitle(QStringLiteral("stale"));
-    ASSERT_TRUE(TypeParam::Parse(Json(c.Json), &item));
+    ASSERT_TRUE(TypeParam::Parse(TestJson::JsonValue(c.Json), &item));
     EXPECT_EQ(item.Id(), c.Id);
     EXPECT_EQ(item.ClientSystemId(), c.ClientSystemId);
     EXPECT_EQ(item.Title(), QString::fromUtf8(c.Title));
@@ -123,7 +119,7 @@ TYPED_TEST(TitleDictionaryRequests, TheReaderTakesEveryFieldOrLeavesTheItemAlone
   EXPECT_FALSE(TypeParam::Parse(QJsonValue(), &kept));
   EXPECT_FALSE(TypeParam::Parse(QJsonValue(QJsonValue::Null), &kept));
   EXPECT_EQ(kept.Id(), 4);
-  EXPECT_FALSE(TypeParam::Parse(Json(R"({"id": 1})"), nullptr));
+  EXPECT_FALSE(TypeParam::Parse(TestJson::JsonValue(R"({"id": 1})"), nullptr));
 }
 
 TYPED_TEST(TitleDictionaryRequests, QueryItemsComeInOrderWithTheirValuesEncoded)

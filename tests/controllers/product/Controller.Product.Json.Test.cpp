@@ -1,21 +1,10 @@
 // Products without the service: the readers' edge cases and the query items of both generations.
 #include "controllers/product/Controller.Product.h"
+#include "support/Test.Json.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <gtest/gtest.h>
-
-namespace ControllerProductJsonTest {
-
-QJsonValue Json(const char* AText)
-{
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray(AText));
-  return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-}
-
-}  // namespace ControllerProductJsonTest
-
-using namespace ControllerProductJsonTest;
 
 TEST(ProductJson, TheReaderTrimsTitlesAndTakesOnlyJsonBooleans)
 {
@@ -35,7 +24,7 @@ TEST(ProductJson, TheReaderTrimsTitlesAndTakesOnlyJsonBooleans)
     SCOPED_TRACE(c.Text);
     TProduct product;
     product.SetFields({.Id = 99, .ClientSystemId = 99, .Title = QStringLiteral("old"), .Visible = true});
-    ASSERT_TRUE(ParseProduct(Json(c.Text), &product));
+    ASSERT_TRUE(ParseProduct(TestJson::JsonValue(c.Text), &product));
     EXPECT_EQ(product.Id(), c.Id);
     EXPECT_EQ(product.ClientSystemId(), c.ClientSystemId);
     EXPECT_EQ(product.Title(), QString::fromUtf8(c.Title));
@@ -47,11 +36,11 @@ TEST(ProductJson, TheReaderTrimsTitlesAndTakesOnlyJsonBooleans)
 TEST(ProductJson, TheListReaderSkipsWhatIsNoObjectAndKeepsNegativeIds)
 {
   TProducts list;
-  ASSERT_TRUE(ParseProducts(Json(R"([{"id":1},"x",null,{"id":-1,"name":" a "}])"), &list));
+  ASSERT_TRUE(ParseProducts(TestJson::JsonValue(R"([{"id":1},"x",null,{"id":-1,"name":" a "}])"), &list));
   ASSERT_EQ(list.Count(), 2);
   EXPECT_EQ(list.GetItem(1)->Id(), -1);
   EXPECT_EQ(list.GetItem(1)->Title(), QStringLiteral("a"));
-  ASSERT_TRUE(ParseProducts(Json(R"({"id":1})"), &list));
+  ASSERT_TRUE(ParseProducts(TestJson::JsonValue(R"({"id":1})"), &list));
   EXPECT_EQ(list.Count(), 0);
 }
 
