@@ -25,13 +25,14 @@ enum class TBrokerLegacyMember : int {
   Project, StatusProjectUpdate,
   Request, StatusRequestAdd, StatusRequestReject, StatusRequestReopen, StatusRequestSign, StatusRequestUpdate,
   Role, Roles,
+  Structures, StatusStructureAdd, StatusStructureCheck, StatusStructureDelete, StatusStructureUpdate,
   TypeContracts, StatusTypeContractAdd, StatusTypeContractCheck, StatusTypeContractDelete, StatusTypeContractUpdate,
   TypeDocuments, StatusTypeDocumentAdd, StatusTypeDocumentCheck, StatusTypeDocumentDelete, StatusTypeDocumentUpdate,
   TypeExpenses, StatusTypeExpenseAdd, StatusTypeExpenseCheck, StatusTypeExpenseDelete, StatusTypeExpenseUpdate,
   TypeProperties, StatusTypePropertyAdd, StatusTypePropertyCheck, StatusTypePropertyDelete, StatusTypePropertyUpdate,
   TypeTaxations,
   StatusUserAdd, StatusUserUpdate,
-  WorkProcedures, StatusWorkProcedureAdd, StatusWorkProcedureDelete, StatusWorkProcedureUpdate,
+  WorkProcedures, StatusWorkProcedureAdd, StatusWorkProcedureCheck, StatusWorkProcedureDelete, StatusWorkProcedureUpdate,
   Count
 };
 
