@@ -99,8 +99,24 @@ TBrokerLegacyTask::TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TB
 TBrokerLegacyTask::TBrokerLegacyTask(const TBrokerLegacyTask& ASource)
     : TBrokerHttpTask<>(ASource.Owner(), ASource.Locale(), ASource.UrlBase()),
       FMember(ASource.FMember),
-      FMemberKey(ASource.FMemberKey)
+      FMemberKey(ASource.FMemberKey),
+      FIsTracked(ASource.FIsTracked),
+      FGeneration(ASource.FGeneration)
 {
+}
+
+void TBrokerLegacyTask::TrackGeneration() noexcept
+{
+  const TBroker* broker = FindBroker();
+  FIsTracked = broker != nullptr;
+  FGeneration = broker ? broker->LegacyGeneration(FMember) : 0;
+}
+
+bool TBrokerLegacyTask::IsSuperseded() const
+{
+  if (!FIsTracked) return false;
+  const TBroker* broker = FindBroker();
+  return broker && broker->LegacyGeneration(FMember) != FGeneration;
 }
 
 TRemoteData* TBrokerLegacyTask::MemberData() const noexcept
@@ -117,7 +133,7 @@ void TBrokerLegacyTask::ReportStates(TDataState AState, TRemoteDataState ARemote
 {
   // The member is fetched through the broker first and then locked alone.
   TRemoteData* member = MemberData();
-  if (!member) return;
+  if (!member || IsSuperseded()) return;
   try {
     TDataLock lock(member);
     if (!lock) return;

@@ -61,13 +61,20 @@ class TBrokerLegacyTask : public TBrokerHttpTask<>
   const void* StatusKey() const noexcept override;
 
  protected:
+  // Writes nothing once superseded.
   void ReportStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError) override;
   // The member object, or nullptr when the broker is gone.
   TRemoteData* MemberData() const noexcept;
+  // Makes this task one retrieval into its member: it is superseded as soon as a newer one starts
+  // (TBroker::BeginLegacyGeneration). Call in the constructor, after the start began its generation.
+  void TrackGeneration() noexcept;
+  bool IsSuperseded() const override;
 
  private:
   TBrokerLegacyMember FMember;
   const void* FMemberKey = nullptr;  // the member, for duplicate removal (never followed)
+  bool FIsTracked = false;
+  quint64 FGeneration = 0;
 };
 
 // Status kind "id": the id the service gave a new entry (-1 after Clear).

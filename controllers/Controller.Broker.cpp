@@ -193,6 +193,7 @@ void TBroker::CreateObjects()
   FDownloadingFiles = std::make_unique<TDownloadFiles>();
   FDownloadedFiles = std::make_unique<TDownloadFiles>();
   FUpdaterFiles = std::make_shared<TUpdaterFiles>();
+  FLegacyGenerations = std::make_unique<std::atomic<quint64>[]>(BrokerLegacyMemberCount);
   FLegacyMembers.clear();
   FLegacyMembers.reserve(BrokerLegacyMemberCount);
   for (int i = 0; i < BrokerLegacyMemberCount; ++i)
@@ -1231,6 +1232,20 @@ void TBroker::SetLegacyMember(TBrokerLegacyMember AMember, const TData* AValue)
     FLegacyMembers[index]->Assign(AValue);
   else
     FLegacyMembers[index]->Clear();
+}
+
+quint64 TBroker::BeginLegacyGeneration(TBrokerLegacyMember AMember) noexcept
+{
+  const auto index = static_cast<int>(AMember);
+  if (!FLegacyGenerations || index < 0 || index >= BrokerLegacyMemberCount) return 0;
+  return ++FLegacyGenerations[index];
+}
+
+quint64 TBroker::LegacyGeneration(TBrokerLegacyMember AMember) const noexcept
+{
+  const auto index = static_cast<int>(AMember);
+  if (!FLegacyGenerations || index < 0 || index >= BrokerLegacyMemberCount) return 0;
+  return FLegacyGenerations[index].load();
 }
 
 void TBroker::StartLegacy(const std::function<void(TBrokerHttpThread&, const QString&)>& ATwin)

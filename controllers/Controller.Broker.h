@@ -187,6 +187,10 @@ class TBroker : public TObject
   // The start method pattern: under the broker's lock, when the HTTP worker exists, calls ATwin
   // with it and the broker's locale.
   void StartLegacy(const std::function<void(TBrokerHttpThread&, const QString&)>& ATwin);
+  // The retrievals into an older list member: each start begins a new generation, and a task of
+  // an older one writes nothing more, so pages of two retrievals never mix in the member.
+  quint64 BeginLegacyGeneration(TBrokerLegacyMember AMember) noexcept;
+  quint64 LegacyGeneration(TBrokerLegacyMember AMember) const noexcept;
 
  protected:
   ~TBroker() override;
@@ -222,6 +226,7 @@ class TBroker : public TObject
   QStringList FSignedOutClients;
   std::unique_ptr<TAuth> FAuth;
   std::vector<std::unique_ptr<TRemoteData>> FLegacyMembers;
+  std::unique_ptr<std::atomic<quint64>[]> FLegacyGenerations;  // one per member, made once
 
   std::atomic<bool> FTerminated{false};
   std::atomic<bool> FStarted{false};

@@ -28,6 +28,8 @@ void StartDictionaryTask(TBroker* ABroker, TBrokerLegacyMember AMember, bool AIs
     TRemoteData* member = ABroker->LegacyMember(AMember);
     // A stale result never reads as the answer of this start.
     if (member && !AIsList) member->Clear();
+    // A retrieval supersedes the ones into the same list that are still queued or running.
+    if (AIsList) ABroker->BeginLegacyGeneration(AMember);
     AWorker.StartLegacyTask(member, AMake(&AWorker, ALocale));
   });
 }

@@ -326,7 +326,8 @@ class TDictionaryCheckTask : public TDictionaryIdTask<TSelf, TDict>
 };
 
 // GET <base URL><Args.Query()>; the page is read item by item (entries without an id skipped) and
-// merged by id into the broker's list, which keeps the pages read since it was last cleared.
+// merged by id into the broker's list, which keeps the pages read since it was last cleared. A
+// newer retrieval into the same list supersedes this one while it is queued or running.
 template <class TSelf, class TDict, class TArgs>
 class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
 {
@@ -340,6 +341,7 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
   TDictionaryRetrieveTask(TObject* AOwner, const QString& ALocale, A&&... AArgs)
       : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, TDict::ListMember), FArgs{std::forward<A>(AArgs)...}
   {
+    this->TrackGeneration();
   }
   const TArgs& Args() const noexcept { return FArgs; }
 
@@ -368,6 +370,8 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
     if (!member) return true;
     TDataLock lock(member);
     if (!lock) return false;
+    // A newer retrieval began while this page was on its way: it must not mix into that one's.
+    if (this->IsSuperseded()) return true;
     member->MergeById(page);
     const bool isEmpty = member->Count() == 0;
     member->SetTotalPages(isEmpty ? 0 : APages.TotalPages);

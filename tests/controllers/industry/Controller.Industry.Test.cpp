@@ -3,6 +3,8 @@
 #include "controllers/industry/Controller.Industry.h"
 #include "controllers/Dictionary.TestSupport.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace ControllerIndustryTest {
 
 class ControllerIndustry : public DictionaryTest::TDictionaryFixture
@@ -89,6 +91,39 @@ TEST_F(ControllerIndustry, PagesMergeIntoTheBrokersListAndTheEmptyTenantStaysThe
   ASSERT_GT(list->Count(), 0);
   for (int n = 0; n < list->Count(); ++n) EXPECT_EQ(list->GetItem(n)->ClientSystemId(), TenantId());
   EXPECT_TRUE(Lines(QStringLiteral("/industries")).last().startsWith(QStringLiteral("GET /industries?filter_client_system=&page=1")));
+}
+
+TEST_F(ControllerIndustry, ANewerRetrievalSupersedesAWaitingOneAndALaterOneStillMerges)
+{
+  ASSERT_TRUE(SignIn());
+  QList<qint64> ids;
+  for (int n = 0; n < 4; ++n) ids.append(Add(QStringLiteral("Ступень %1").arg(n)));
+  ASSERT_GE(ids.first(), 0);
+  TIndustries* list = BrokerIndustries(Broker);
+  ASSERT_NE(list, nullptr);
+  list->Clear();
+  const auto retrievals = [&] { return Lines(QStringLiteral("/industries")).filter(QRegularExpression(QStringLiteral("^GET /industries\\?"))); };
+  const qsizetype sent = retrievals().size();
+
+  // A slow check keeps the worker busy while both retrievals wait in its queue.
+  ASSERT_TRUE(Standin.AddFault(QJsonObject{{"path", "/industries/entity_link_check"}, {"kind", "delay"}, {"delay_ms", 300}}));
+  StartIndustryCheck(Broker, ids.first());
+  StartIndustriesRetrieve(Broker, TenantId(), 1, 2, QString(), false, true, false, false, -1);
+  StartIndustriesRetrieve(Broker, TenantId(), 2, 2, QString(), false, true, false, false, -1);
+  ASSERT_TRUE(Finished(list));
+  ASSERT_EQ(list->State(), TDataState::Success);
+  const QStringList gets = retrievals().mid(sent);
+  ASSERT_EQ(gets.size(), 1) << "the superseded retrieval sends nothing";
+  EXPECT_TRUE(gets.first().contains(QStringLiteral("&page=2&")));
+  EXPECT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->CurrentPage(), 2);
+  EXPECT_EQ(list->IndexOfById(ids.last(), false), -5) << "the older page never mixes in";
+
+  // One that starts after the newer one ended merges as designed.
+  StartIndustriesRetrieve(Broker, TenantId(), 1, 2, QString(), false, true, false, false, -1);
+  ASSERT_TRUE(Finished(list));
+  EXPECT_EQ(list->Count(), 4);
+  EXPECT_GE(list->IndexOfById(ids.last(), false), 0);
 }
 
 TEST_F(ControllerIndustry, TheOutcomeTableAndItsSignIns)
