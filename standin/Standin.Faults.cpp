@@ -132,6 +132,8 @@ std::optional<std::string> FaultBook::add(const nlohmann::json& spec)
         if (!spec["status"].is_number_integer()) return "status must be a number";
         f.status = spec["status"].get<int>();
         if (f.status < 100 || f.status > 599) return "status must be 100..599";
+        // The library gives error statuses an envelope when their body is empty.
+        if (f.kind == Fault::Empty && f.status >= 400) return "an empty answer needs a status below 400";
     }
     if (spec.contains("delay_ms")) {
         if (!spec["delay_ms"].is_number_integer()) return "delay_ms must be a number";

@@ -45,7 +45,7 @@ class FaultBook {
 public:
     // Reads {"path", "kind", "method"?, "status"?, "delay_ms"?, "times"?, "body"?}; error text when
     // invalid. Kind "answer" answers "body" (any JSON) with "status" (default 200); kind "empty" answers
-    // no body at all with "status" (default 200).
+    // no body at all with "status" (default 200, below 400).
     std::optional<std::string> add(const nlohmann::json& spec);
     // The fault for this request, counting it down; nullopt when none is scripted.
     std::optional<Fault> take(const std::string& method, const std::string& path);
