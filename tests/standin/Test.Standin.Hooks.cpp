@@ -46,6 +46,8 @@ TEST_F(StandinHooks, EveryScriptedFaultThenNormalService)
         {{{"kind", "malformed"}, {"status", 422}}, 422, false},
         {{{"kind", "drop"}}, 0, false},
         {{{"kind", "delay"}, {"delay_ms", 300}}, 200, true},
+        {{{"kind", "empty"}}, 200, false},
+        {{{"kind", "empty"}, {"status", 202}}, 202, false},
     };
     for (auto c : cases) {
         c.fault["path"] = "/roles";
@@ -59,6 +61,10 @@ TEST_F(StandinHooks, EveryScriptedFaultThenNormalService)
             EXPECT_EQ(!answer.json().is_discarded(), c.jsonBody) << c.fault << answer.body;
             if (c.fault["kind"] == "html") {
                 EXPECT_NE(answer.body.find("<html>"), std::string::npos);
+            }
+            if (c.fault["kind"] == "empty") {
+                EXPECT_TRUE(answer.body.empty()) << answer.body;
+                EXPECT_EQ(answer.header("content-length"), "0");
             }
             if (c.fault["kind"] == "delay") {
                 EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
@@ -84,7 +90,8 @@ TEST_F(StandinHooks, BadFaultScriptsAreRefused)
                                       nlohmann::json{{"path", "x"}, {"kind", "html"}},
                                       nlohmann::json{{"path", "/x"}, {"kind", "html"}, {"status", 42}},
                                       nlohmann::json{{"path", "/x"}, {"kind", "delay"}, {"delay_ms", -1}},
-                                      nlohmann::json{{"path", "/x"}, {"kind", "html"}, {"times", 0}}})
+                                      nlohmann::json{{"path", "/x"}, {"kind", "html"}, {"times", 0}},
+                                      nlohmann::json{{"path", "/x"}, {"kind", "empty"}, {"status", 500}}})
         EXPECT_EQ(script(bad).status, 400) << bad;
     EXPECT_EQ(httpRequest("GET", server->url("/__standin/faults")).json()["data"].size(), 0u);
 }
