@@ -8,3 +8,9 @@ QString TrimTypeExpenseTitle(const QString& AValue)
   while (to > from && AValue.at(to - 1).unicode() <= 0x20) --to;
   return from == 0 && to == AValue.size() ? AValue : AValue.mid(from, to - from);
 }
+
+void TTypeExpense::SetFields(TTypeExpenseFields AValue)
+{
+  AValue.Title = TrimTypeExpenseTitle(AValue.Title);
+  TEntity::SetFields(std::move(AValue));
+}

@@ -32,6 +32,8 @@ class TTypeExpense final : public TEntity<TTypeExpense, TTypeExpenseFields>
   ERP_FIELD(bool, IsProject)
   ERP_FIELD(bool, IsOffice)
   ERP_FIELD(bool, Visible)
+  // Every field at once; the title is trimmed here as by its own setter.
+  void SetFields(TTypeExpenseFields AValue);
 };
 
 // The paged-list base's paging; positions run from 0, there is no First or Last.

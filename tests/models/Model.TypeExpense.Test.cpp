@@ -25,6 +25,9 @@ TEST(TypeExpenseItem, TitleIsStoredWithoutBlanksAndControlsAtEitherEnd)
     TTypeExpense copy;
     ASSERT_EQ(copy.Assign(&item), 0);
     EXPECT_EQ(copy.Title(), c.Stored);
+    TTypeExpense whole;
+    whole.SetFields({.Id = 1, .Title = c.Typed});
+    EXPECT_EQ(whole.Title(), c.Stored) << "all fields at once";
   }
 }
 

@@ -22,8 +22,7 @@ class TypeExpenseTasks : public DictionaryTest::TDictionaryFixture
   qint64 Add(const QString& ATitle)
   {
     TTypeExpense item;
-    item.SetFields({.ClientSystemId = TenantId(), .Title = QString(), .IsProject = true, .Visible = true});
-    item.SetTitle(ATitle);  // the setter trims
+    item.SetFields({.ClientSystemId = TenantId(), .Title = ATitle, .IsProject = true, .Visible = true});
     StartTypeExpenseAdd(Broker, &item);
     return Finished(AddStatus()) ? AddStatus()->Id() : -1;
   }
