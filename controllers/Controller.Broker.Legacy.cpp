@@ -10,6 +10,8 @@
 #include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
+#include "controllers/type_expense/Controller.TypeExpense.h"
+#include "controllers/type_property/Controller.TypeProperty.h"
 #include "controllers/type_taxation/Controller.TypeTaxation.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
@@ -64,6 +66,16 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusProductUpdate: return std::make_unique<TStatusProductUpdate_OLD>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::TypeExpenses: return std::make_unique<TTypeExpenses>();
+    case TBrokerLegacyMember::StatusTypeExpenseAdd: return std::make_unique<TStatusTypeExpenseAdd_OLD>();
+    case TBrokerLegacyMember::StatusTypeExpenseCheck: return std::make_unique<TStatusTypeExpenseCheck_OLD>();
+    case TBrokerLegacyMember::StatusTypeExpenseDelete: return std::make_unique<TStatusTypeExpenseDelete_OLD>();
+    case TBrokerLegacyMember::StatusTypeExpenseUpdate: return std::make_unique<TStatusTypeExpenseUpdate_OLD>();
+    case TBrokerLegacyMember::TypeProperties: return std::make_unique<TTypeProperties>();
+    case TBrokerLegacyMember::StatusTypePropertyAdd: return std::make_unique<TStatusTypePropertyAdd>();
+    case TBrokerLegacyMember::StatusTypePropertyCheck: return std::make_unique<TStatusTypePropertyCheck>();
+    case TBrokerLegacyMember::StatusTypePropertyDelete: return std::make_unique<TStatusTypePropertyDelete>();
+    case TBrokerLegacyMember::StatusTypePropertyUpdate: return std::make_unique<TStatusTypePropertyUpdate>();
     case TBrokerLegacyMember::TypeTaxations: return std::make_unique<TTypeTaxations>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
     case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
