@@ -10,6 +10,7 @@
 #include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
+#include "controllers/type_document/Controller.TypeDocument.h"
 #include "controllers/type_taxation/Controller.TypeTaxation.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
@@ -64,6 +65,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusProductUpdate: return std::make_unique<TStatusProductUpdate_OLD>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::TypeDocuments: return std::make_unique<TTypeDocuments>();
+    case TBrokerLegacyMember::StatusTypeDocumentAdd: return std::make_unique<TStatusTypeDocumentAdd>();
+    case TBrokerLegacyMember::StatusTypeDocumentCheck: return std::make_unique<TStatusTypeDocumentCheck>();
+    case TBrokerLegacyMember::StatusTypeDocumentDelete: return std::make_unique<TStatusTypeDocumentDelete>();
+    case TBrokerLegacyMember::StatusTypeDocumentUpdate: return std::make_unique<TStatusTypeDocumentUpdate>();
     case TBrokerLegacyMember::TypeTaxations: return std::make_unique<TTypeTaxations>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
     case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
