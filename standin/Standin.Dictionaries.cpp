@@ -19,6 +19,9 @@ struct Dictionary {
     std::vector<std::string_view> linkFields;
     std::vector<std::string_view> numberFields;
     bool signUp = false;  // also listed under "/sign_up/" without a session
+    // The sign-up list's "country_id" keeps only entries of that country; otherwise entries of no
+    // country come with them.
+    bool signUpCountryOnly = false;
 };
 
 const std::vector<Dictionary>& dictionaries()
@@ -35,6 +38,12 @@ const std::vector<Dictionary>& dictionaries()
         {"leadsources", {"lead_source_id"}, {}, false},
         {"leadways", {"lead_way_id"}, {}, false},
         {"bets", {}, {"external_bid", "internal_bid"}, false},
+        {"type_documents", {}, {}, false},
+        {"structures", {}, {}, false},
+        {"type_expenses", {}, {}, false},
+        {"type_contracts", {}, {}, false},
+        {"type_properties", {}, {}, true, true},
+        {"work_procedures", {}, {}, false},
     };
     return table;
 }
@@ -115,7 +124,8 @@ void dictLinkCheck(App& app, Request& req, Response& res)
 }
 
 // GET /sign_up/x: the catalogue that a tenant in the making picks from, with the list items of the
-// generic collections and "country_id" (entries of that country and those of no country). No
+// generic collections and "country_id" (entries of that country, and those of no country where the
+// dictionary allows them). No
 // session: any tenant item with a value is refused, as there is no tenant it could name.
 void dictSignUpList(App& app, const Dictionary& dict, Request& req, Response& res)
 {
@@ -147,7 +157,8 @@ void dictSignUpList(App& app, const Dictionary& dict, Request& req, Response& re
             const nlohmann::json& doc = all.docs[i];
             if (country && doc.is_object()) {
                 auto it = doc.find("country_id");
-                if (it != doc.end() && !it->is_null() && !dictNamesId(*it, *country)) continue;
+                const bool countryless = it == doc.end() || it->is_null();
+                if (countryless ? dict.signUpCountryOnly : !dictNamesId(*it, *country)) continue;
             }
             visible.ids.push_back(all.ids[i]);
             visible.docs.push_back(doc);

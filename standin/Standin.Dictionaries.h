@@ -1,6 +1,7 @@
 // The reference dictionaries (industries, countries, grades, cities, taxation types, products,
-// department jobs, jobs, lead sources, lead ways, bets): their write rules, the "is it still
-// referenced" checks and the lists that the sign-up wizard reads without a session.
+// department jobs, jobs, lead sources, lead ways, bets, document, expense, contract and property
+// types, structures, work procedures): their write rules, the "is it still referenced" checks and
+// the lists that the sign-up wizard reads without a session.
 #pragma once
 
 #include <cstdint>

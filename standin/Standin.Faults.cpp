@@ -116,8 +116,11 @@ std::optional<std::string> FaultBook::add(const nlohmann::json& spec)
         f.status = 200;
         if (!spec.contains("body")) return "an answer needs a body";
         f.body = spec["body"].dump();
+    } else if (kind == "empty") {
+        f.kind = Fault::Empty;
+        f.status = 200;
     } else {
-        return "kind must be html, malformed, delay, drop or answer";
+        return "kind must be html, malformed, delay, drop, answer or empty";
     }
     if (spec.contains("method")) {
         if (!spec["method"].is_string()) return "method must be a text";
@@ -162,7 +165,7 @@ std::optional<Fault> FaultBook::take(const std::string& method, const std::strin
 
 nlohmann::json FaultBook::list() const
 {
-    static const char* names[] = {"html", "malformed", "delay", "drop", "answer"};
+    static const char* names[] = {"html", "malformed", "delay", "drop", "answer", "empty"};
     std::lock_guard<std::mutex> lock(m_mutex);
     nlohmann::json out = nlohmann::json::array();
     for (const auto& f : m_faults)

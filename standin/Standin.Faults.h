@@ -31,7 +31,7 @@ private:
 };
 
 struct Fault {
-    enum Kind { Html, Malformed, Delay, Drop, Answer };
+    enum Kind { Html, Malformed, Delay, Drop, Answer, Empty };
     Kind kind = Html;
     std::string body;    // Answer: the JSON text answered
     std::string path;    // exact decoded path, or a prefix when it ends with "*"
@@ -44,7 +44,8 @@ struct Fault {
 class FaultBook {
 public:
     // Reads {"path", "kind", "method"?, "status"?, "delay_ms"?, "times"?, "body"?}; error text when
-    // invalid. Kind "answer" answers "body" (any JSON) with "status" (default 200).
+    // invalid. Kind "answer" answers "body" (any JSON) with "status" (default 200); kind "empty" answers
+    // no body at all with "status" (default 200).
     std::optional<std::string> add(const nlohmann::json& spec);
     // The fault for this request, counting it down; nullopt when none is scripted.
     std::optional<Fault> take(const std::string& method, const std::string& path);

@@ -352,6 +352,10 @@ void serverDispatch(App& app, const httplib::Request& hreq, httplib::Response& h
             hres.status = fault->status;
             hres.set_content(fault->body, "application/json");
             return;
+        case Fault::Empty:
+            hres.status = fault->status;
+            hres.set_content("", "application/json");
+            return;
         }
     }
 
