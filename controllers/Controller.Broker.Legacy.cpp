@@ -10,6 +10,7 @@
 #include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
+#include "controllers/type_document/Controller.TypeDocument.h"
 #include "controllers/type_expense/Controller.TypeExpense.h"
 #include "controllers/type_property/Controller.TypeProperty.h"
 #include "controllers/type_taxation/Controller.TypeTaxation.h"
@@ -66,6 +67,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusProductUpdate: return std::make_unique<TStatusProductUpdate_OLD>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::TypeDocuments: return std::make_unique<TTypeDocuments>();
+    case TBrokerLegacyMember::StatusTypeDocumentAdd: return std::make_unique<TStatusTypeDocumentAdd>();
+    case TBrokerLegacyMember::StatusTypeDocumentCheck: return std::make_unique<TStatusTypeDocumentCheck>();
+    case TBrokerLegacyMember::StatusTypeDocumentDelete: return std::make_unique<TStatusTypeDocumentDelete>();
+    case TBrokerLegacyMember::StatusTypeDocumentUpdate: return std::make_unique<TStatusTypeDocumentUpdate>();
     case TBrokerLegacyMember::TypeExpenses: return std::make_unique<TTypeExpenses>();
     case TBrokerLegacyMember::StatusTypeExpenseAdd: return std::make_unique<TStatusTypeExpenseAdd_OLD>();
     case TBrokerLegacyMember::StatusTypeExpenseCheck: return std::make_unique<TStatusTypeExpenseCheck_OLD>();

@@ -27,7 +27,9 @@
 // Optional members of the traits: `static void WriteDeleteQuery(QString&, const Item&)` (items
 // after the locale of a delete), `static constexpr bool IsReAuth = false` (a task that never asks
 // for a new sign-in, such as the currency lookup), `static constexpr bool IsTotalItemsRead = true`
-// (a list takes "Total-Count" into TotalItems).
+// (a list takes "Total-Count" into TotalItems), `static constexpr TEntityListStore ListStore =
+// TEntityListStore::MergeById` (a list retrieve merges its page into the status's list instead of
+// replacing it; document types).
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
@@ -43,6 +45,12 @@
 enum class TEntitySuccess { TrueText, JsonBoolean };
 
 TBrokerAnswer ReadEntitySuccess(TEntitySuccess APolicy, const QJsonValue& ASuccess);
+
+// How a list retrieve stores its page in the status object's list: the page replaces the list
+// (elements with a negative id included), or it is merged by id (an item already there takes the
+// page's values, any other is added, the list's other items stay; elements of the page with a
+// negative id are left out).
+enum class TEntityListStore { Replace, MergeById };
 
 // A field mask allows a field when it is empty or holds the field's token ("#vat#") exactly as
 // written, letter case included.
@@ -229,12 +237,34 @@ class TEntityListRetrieveTask : public TEntityTaskBase<TTraits, TBrokerHttpTask<
   {
     List page;
     if (!TTraits::ReadList(AData, &page)) return false;
+    if constexpr (requires { TTraits::ListStore; })
+      if (TTraits::ListStore == TEntityListStore::MergeById) return MergePage(page, APages);
     const bool isEmpty = page.Count() == 0;
     if constexpr (requires { TTraits::IsTotalItemsRead; })
       if (TTraits::IsTotalItemsRead) page.SetTotalItems(isEmpty ? 0 : APages.TotalItems);
     page.SetTotalPages(isEmpty ? 0 : APages.TotalPages);
     page.SetCurrentPage(isEmpty ? 0 : APages.CurrentPage);
     this->WriteEntity(&page);
+    return true;
+  }
+  // Merges APage by id into the status's list under the status's lock (then the list's, then each
+  // item's); an empty list afterwards has no paging, otherwise it takes the answer's.
+  bool MergePage(List& APage, const TBrokerPagesInfo& APages)
+  {
+    for (int i = APage.Count() - 1; i >= 0; --i)
+      if (APage.GetItem(i)->Id() < 0 && APage.Delete(i) != 0) return false;
+    TBrokerTaskStatus<List>* status = this->Status().get();
+    if (!status) return true;
+    TDataLock lock(status);
+    if (!lock) return false;
+    if (this->IsSuperseded()) return true;  // a newer request owns the list: nothing of this page goes in
+    List* list = status->Entity();
+    if (list->MergeById(APage) != 0) return false;
+    const bool isEmpty = list->Count() == 0;
+    if constexpr (requires { TTraits::IsTotalItemsRead; })
+      if (TTraits::IsTotalItemsRead) list->SetTotalItems(isEmpty ? 0 : APages.TotalItems);
+    list->SetTotalPages(isEmpty ? 0 : APages.TotalPages);
+    list->SetCurrentPage(isEmpty ? 0 : APages.CurrentPage);
     return true;
   }
 
