@@ -10,6 +10,7 @@
 #include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
+#include "controllers/structure/Controller.Structure.h"
 #include "controllers/type_taxation/Controller.TypeTaxation.h"
 #include "controllers/user/Controller.User.h"
 #include "core/Core.Logging.h"
@@ -64,6 +65,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusProductUpdate: return std::make_unique<TStatusProductUpdate_OLD>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::Structures: return std::make_unique<TStructures>();
+    case TBrokerLegacyMember::StatusStructureAdd: return std::make_unique<TStatusStructureAdd_OLD>();
+    case TBrokerLegacyMember::StatusStructureCheck: return std::make_unique<TStatusStructureCheck_OLD>();
+    case TBrokerLegacyMember::StatusStructureDelete: return std::make_unique<TStatusStructureDelete_OLD>();
+    case TBrokerLegacyMember::StatusStructureUpdate: return std::make_unique<TStatusStructureUpdate_OLD>();
     case TBrokerLegacyMember::TypeTaxations: return std::make_unique<TTypeTaxations>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
     case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
@@ -89,8 +95,12 @@ void SetBrokerLegacyFactory(TBrokerLegacyFactory AFactory)
 
 // ---------------------------------------------------------------------------------------------
 
-TBrokerLegacyTask::TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember)
-    : TBrokerHttpTask<>(AOwner, ALocale, QString()), FMember(AMember)
+TBrokerLegacyTask::TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember,
+                                     const TBrokerLegacyCaller& ACaller)
+    : TBrokerHttpTask<>(AOwner, ALocale, ACaller.UrlBase),
+      FMember(AMember),
+      FCallerStatus(ACaller.Status),
+      FCallerGeneration(ACaller.Status ? ACaller.Status->Generation() : 0)
 {
   CheckOwner(AOwner);
   FMemberKey = MemberData();
@@ -99,12 +109,15 @@ TBrokerLegacyTask::TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TB
 TBrokerLegacyTask::TBrokerLegacyTask(const TBrokerLegacyTask& ASource)
     : TBrokerHttpTask<>(ASource.Owner(), ASource.Locale(), ASource.UrlBase()),
       FMember(ASource.FMember),
-      FMemberKey(ASource.FMemberKey)
+      FMemberKey(ASource.FMemberKey),
+      FCallerStatus(ASource.FCallerStatus),
+      FCallerGeneration(ASource.FCallerGeneration)
 {
 }
 
 TRemoteData* TBrokerLegacyTask::MemberData() const noexcept
 {
+  if (FCallerStatus) return FCallerStatus.get();
   try {
     TBroker* broker = FindBroker();
     return broker ? broker->LegacyMember(FMember) : nullptr;
@@ -115,6 +128,10 @@ TRemoteData* TBrokerLegacyTask::MemberData() const noexcept
 
 void TBrokerLegacyTask::ReportStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError)
 {
+  if (FCallerStatus) {
+    BrokerUpdateStatus(FCallerStatus.get(), FCallerGeneration, ClassName(), AState, ARemoteState, ARemoteError);
+    return;
+  }
   // The member is fetched through the broker first and then locked alone.
   TRemoteData* member = MemberData();
   if (!member) return;
@@ -129,8 +146,22 @@ void TBrokerLegacyTask::ReportStates(TDataState AState, TRemoteDataState ARemote
   }
 }
 
+bool TBrokerLegacyTask::IsSuperseded() const
+{
+  return FCallerStatus && FCallerStatus->Generation() != FCallerGeneration;
+}
+
+bool TBrokerLegacyTask::WriteCallerEntity(const TData* AValue) const noexcept
+{
+  return BrokerWriteStatusEntity(FCallerStatus.get(), FCallerGeneration, AValue);
+}
+
 void TBrokerLegacyTask::TaskDropped() noexcept
 {
+  if (FCallerStatus) {
+    BrokerDropStatus(FCallerStatus.get(), FCallerGeneration);
+    return;
+  }
   try {
     ReportStates(TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
   } catch (...) {
