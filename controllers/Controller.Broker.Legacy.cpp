@@ -10,6 +10,7 @@
 #include "controllers/leadway/Controller.Leadway.h"
 #include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
+#include "controllers/structure/Controller.Structure.h"
 #include "controllers/type_document/Controller.TypeDocument.h"
 #include "controllers/type_expense/Controller.TypeExpense.h"
 #include "controllers/type_property/Controller.TypeProperty.h"
@@ -82,6 +83,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusTypePropertyCheck: return std::make_unique<TStatusTypePropertyCheck>();
     case TBrokerLegacyMember::StatusTypePropertyDelete: return std::make_unique<TStatusTypePropertyDelete>();
     case TBrokerLegacyMember::StatusTypePropertyUpdate: return std::make_unique<TStatusTypePropertyUpdate>();
+    case TBrokerLegacyMember::Structures: return std::make_unique<TStructures>();
+    case TBrokerLegacyMember::StatusStructureAdd: return std::make_unique<TStatusStructureAdd_OLD>();
+    case TBrokerLegacyMember::StatusStructureCheck: return std::make_unique<TStatusStructureCheck_OLD>();
+    case TBrokerLegacyMember::StatusStructureDelete: return std::make_unique<TStatusStructureDelete_OLD>();
+    case TBrokerLegacyMember::StatusStructureUpdate: return std::make_unique<TStatusStructureUpdate_OLD>();
     case TBrokerLegacyMember::TypeTaxations: return std::make_unique<TTypeTaxations>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
     case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
@@ -107,8 +113,12 @@ void SetBrokerLegacyFactory(TBrokerLegacyFactory AFactory)
 
 // ---------------------------------------------------------------------------------------------
 
-TBrokerLegacyTask::TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember)
-    : TBrokerHttpTask<>(AOwner, ALocale, QString()), FMember(AMember)
+TBrokerLegacyTask::TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember,
+                                     const TBrokerLegacyCaller& ACaller)
+    : TBrokerHttpTask<>(AOwner, ALocale, ACaller.UrlBase),
+      FMember(AMember),
+      FCallerStatus(ACaller.Status),
+      FCallerGeneration(ACaller.Status ? ACaller.Status->Generation() : 0)
 {
   CheckOwner(AOwner);
   FMemberKey = MemberData();
@@ -119,12 +129,15 @@ TBrokerLegacyTask::TBrokerLegacyTask(const TBrokerLegacyTask& ASource)
       FMember(ASource.FMember),
       FMemberKey(ASource.FMemberKey),
       FIsTracked(ASource.FIsTracked),
-      FGeneration(ASource.FGeneration)
+      FGeneration(ASource.FGeneration),
+      FCallerStatus(ASource.FCallerStatus),
+      FCallerGeneration(ASource.FCallerGeneration)
 {
 }
 
 void TBrokerLegacyTask::TrackGeneration() noexcept
 {
+  if (FCallerStatus) return;
   const TBroker* broker = FindBroker();
   FIsTracked = broker != nullptr;
   FGeneration = broker ? broker->LegacyGeneration(FMember) : 0;
@@ -132,6 +145,8 @@ void TBrokerLegacyTask::TrackGeneration() noexcept
 
 bool TBrokerLegacyTask::IsSuperseded() const
 {
+  // A caller's status counts its own starts; a broker list counts them in the broker.
+  if (FCallerStatus) return FCallerStatus->Generation() != FCallerGeneration;
   if (!FIsTracked) return false;
   const TBroker* broker = FindBroker();
   return broker && broker->LegacyGeneration(FMember) != FGeneration;
@@ -139,6 +154,7 @@ bool TBrokerLegacyTask::IsSuperseded() const
 
 TRemoteData* TBrokerLegacyTask::MemberData() const noexcept
 {
+  if (FCallerStatus) return FCallerStatus.get();
   try {
     TBroker* broker = FindBroker();
     return broker ? broker->LegacyMember(FMember) : nullptr;
@@ -149,6 +165,10 @@ TRemoteData* TBrokerLegacyTask::MemberData() const noexcept
 
 void TBrokerLegacyTask::ReportStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError)
 {
+  if (FCallerStatus) {
+    BrokerUpdateStatus(FCallerStatus.get(), FCallerGeneration, ClassName(), AState, ARemoteState, ARemoteError);
+    return;
+  }
   // The member is fetched through the broker first and then locked alone.
   TRemoteData* member = MemberData();
   if (!member || IsSuperseded()) return;
@@ -163,8 +183,17 @@ void TBrokerLegacyTask::ReportStates(TDataState AState, TRemoteDataState ARemote
   }
 }
 
+bool TBrokerLegacyTask::WriteCallerEntity(const TData* AValue) const noexcept
+{
+  return BrokerWriteStatusEntity(FCallerStatus.get(), FCallerGeneration, AValue);
+}
+
 void TBrokerLegacyTask::TaskDropped() noexcept
 {
+  if (FCallerStatus) {
+    BrokerDropStatus(FCallerStatus.get(), FCallerGeneration);
+    return;
+  }
   try {
     ReportStates(TDataState::Failed, TRemoteDataState::ConnectFailed, QString());
   } catch (...) {

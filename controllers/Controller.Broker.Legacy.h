@@ -45,13 +45,24 @@ std::unique_ptr<TRemoteData> CreateBrokerLegacyMember(TBrokerLegacyMember AMembe
 // Replaces the factory (tests); nullptr restores the program's own.
 void SetBrokerLegacyFactory(TBrokerLegacyFactory AFactory);
 
+// An older task whose status object its caller owns instead of the broker (the structures' list
+// screen): the base URL given at start, which the task uses instead of asking the broker, and the
+// status, shared with the caller and written only while no newer start has begun it again.
+struct TBrokerLegacyCaller
+{
+  QString UrlBase;
+  std::shared_ptr<TBrokerTaskStatusBase> Status;
+};
+
 // Base of the older tasks: the HTTP contract, reporting into the broker's member of the task's
-// operation. The member is fetched through the broker and then locked alone.
+// operation (or into the caller's status when one is given). The member is fetched through the
+// broker and then locked alone.
 class TBrokerLegacyTask : public TBrokerHttpTask<>
 {
   ERP_CLASS(TBrokerLegacyTask)
  public:
-  TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember);
+  TBrokerLegacyTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember,
+                    const TBrokerLegacyCaller& ACaller = {});
   // For the clones: copies owner, locale and member without asking the broker (the worker clones
   // under its own lock, where the broker's lock must not be taken).
   TBrokerLegacyTask(const TBrokerLegacyTask& ASource);
@@ -59,22 +70,28 @@ class TBrokerLegacyTask : public TBrokerHttpTask<>
   // A dropped task marks its member Failed with ConnectFailed.
   void TaskDropped() noexcept override;
   const void* StatusKey() const noexcept override;
+  // The caller's status object, or nullptr when the task reports into the broker's member.
+  TBrokerTaskStatusBase* CallerStatus() const noexcept { return FCallerStatus.get(); }
 
  protected:
   // Writes nothing once superseded.
   void ReportStates(TDataState AState, TRemoteDataState ARemoteState, const QString& ARemoteError) override;
-  // The member object, or nullptr when the broker is gone.
+  bool IsSuperseded() const override;
+  // The member object (the caller's status when there is one), or nullptr when the broker is gone.
   TRemoteData* MemberData() const noexcept;
   // Makes this task one retrieval into its member: it is superseded as soon as a newer one starts
   // (TBroker::BeginLegacyGeneration). Call in the constructor, after the start began its generation.
   void TrackGeneration() noexcept;
-  bool IsSuperseded() const override;
+  // Copies AValue into the caller's status entity (under its lock) unless a newer start took it.
+  bool WriteCallerEntity(const TData* AValue) const noexcept;
 
  private:
   TBrokerLegacyMember FMember;
   const void* FMemberKey = nullptr;  // the member, for duplicate removal (never followed)
   bool FIsTracked = false;
   quint64 FGeneration = 0;
+  std::shared_ptr<TBrokerTaskStatusBase> FCallerStatus;
+  quint64 FCallerGeneration = 0;
 };
 
 // Status kind "id": the id the service gave a new entry (-1 after Clear).

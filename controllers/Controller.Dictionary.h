@@ -122,6 +122,15 @@ class TDictionaryTask : public TBrokerLegacyTask
   {
     return dynamic_cast<T*>(this->MemberData());
   }
+  // The entry of an answer into the caller's status (a status over a locked item only).
+  template <class TItem>
+  bool WriteCallerItem(const TItem& AItem) const noexcept
+  {
+    if constexpr (std::is_base_of_v<TData, TItem>)
+      return this->WriteCallerEntity(&AItem);
+    else
+      return false;
+  }
 };
 
 // A task that sends one item: owns its copy of it.
@@ -131,8 +140,9 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
  public:
   using Item = typename TDict::Item;
 
-  TDictionaryItemTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember, const Item* AItem)
-      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, AMember)
+  TDictionaryItemTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember, const Item* AItem,
+                      const TBrokerLegacyCaller& ACaller = {})
+      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, AMember, ACaller)
   {
     if (AItem && FItem.Assign(AItem) != 0) throw Exception(QStringLiteral("Copy the entity failed."));
   }
@@ -184,7 +194,7 @@ class TDictionaryItemTask : public TDictionaryTask<TSelf, TDict>
 };
 
 // POST <Path>?<item query>, empty form body; the id of the new entry goes to the add status (the
-// whole entry, for an add status of kind "entry").
+// whole entry, for an add status of kind "entry" or a status the caller owns).
 // An answer without a readable entry with an id is no answer (ParseFailed).
 template <class TSelf, class TDict>
 class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
@@ -195,6 +205,12 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
 
   TDictionaryAddTask(TObject* AOwner, const QString& ALocale, const typename TDict::Item* AItem)
       : TDictionaryItemTask<TSelf, TDict>(AOwner, ALocale, TDict::AddMember, AItem)
+  {
+  }
+  // Reporting into the caller's status (a TBrokerTaskStatus over the item).
+  TDictionaryAddTask(TObject* AOwner, const QString& ALocale, const TBrokerLegacyCaller& ACaller,
+                     const typename TDict::Item* AItem)
+      : TDictionaryItemTask<TSelf, TDict>(AOwner, ALocale, TDict::AddMember, AItem, ACaller)
   {
   }
 
@@ -213,6 +229,7 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
   {
     typename TDict::Item item;
     if (!this->ReadAnswerItem(AData, item, true) || item.Id() < 0) return false;
+    if (this->CallerStatus()) return this->WriteCallerItem(item);
     if (auto* entry = this->template MemberAs<TBrokerLegacyStatusItem<typename TDict::Item>>())
       return entry->SetItem(&item) == 0;
     if (auto* status = this->template MemberAs<TBrokerLegacyStatusId>()) status->SetId(item.Id());
@@ -220,7 +237,8 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
   }
 };
 
-// PUT <Path>/<id>?<item query>, empty form body. An item without an id is refused locally.
+// PUT <Path>/<id>?<item query>, empty form body. An item without an id is refused locally. A
+// status the caller owns receives the entry of the answer, when there is one.
 template <class TSelf, class TDict>
 class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
 {
@@ -230,6 +248,11 @@ class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
 
   TDictionaryUpdateTask(TObject* AOwner, const QString& ALocale, const typename TDict::Item* AItem)
       : TDictionaryItemTask<TSelf, TDict>(AOwner, ALocale, TDict::UpdateMember, AItem)
+  {
+  }
+  TDictionaryUpdateTask(TObject* AOwner, const QString& ALocale, const TBrokerLegacyCaller& ACaller,
+                        const typename TDict::Item* AItem)
+      : TDictionaryItemTask<TSelf, TDict>(AOwner, ALocale, TDict::UpdateMember, AItem, ACaller)
   {
   }
 
@@ -246,7 +269,9 @@ class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override
   {
     typename TDict::Item item;
-    return this->ReadAnswerItem(AData, item, false);
+    if (!this->ReadAnswerItem(AData, item, false)) return false;
+    if (this->CallerStatus() && !AData.isUndefined() && !AData.isNull()) return this->WriteCallerItem(item);
+    return true;
   }
 };
 
@@ -255,8 +280,9 @@ template <class TSelf, class TDict>
 class TDictionaryIdTask : public TDictionaryTask<TSelf, TDict>
 {
  public:
-  TDictionaryIdTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember, qint64 AId)
-      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, AMember), FId(AId)
+  TDictionaryIdTask(TObject* AOwner, const QString& ALocale, TBrokerLegacyMember AMember, qint64 AId,
+                    const TBrokerLegacyCaller& ACaller = {})
+      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, AMember, ACaller), FId(AId)
   {
   }
   qint64 Id() const noexcept { return FId; }
@@ -269,6 +295,7 @@ class TDictionaryIdTask : public TDictionaryTask<TSelf, TDict>
 };
 
 // DELETE <Path>/<id>?id=<id>, sent as it stands: the id is a number and nothing else reaches the path.
+// Traits with `static constexpr bool IsDeleteIdQuery = false` send no "?id=".
 template <class TSelf, class TDict>
 class TDictionaryDeleteTask : public TDictionaryIdTask<TSelf, TDict>
 {
@@ -280,6 +307,10 @@ class TDictionaryDeleteTask : public TDictionaryIdTask<TSelf, TDict>
       : TDictionaryIdTask<TSelf, TDict>(AOwner, ALocale, TDict::DeleteMember, AId)
   {
   }
+  TDictionaryDeleteTask(TObject* AOwner, const QString& ALocale, const TBrokerLegacyCaller& ACaller, qint64 AId)
+      : TDictionaryIdTask<TSelf, TDict>(AOwner, ALocale, TDict::DeleteMember, AId, ACaller)
+  {
+  }
 
  protected:
   TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Delete; }
@@ -287,7 +318,10 @@ class TDictionaryDeleteTask : public TDictionaryIdTask<TSelf, TDict>
   QString BuildUrl() const override
   {
     const QString id = QString::number(this->Id());
-    return this->BaseUrlOrBroker() + QLatin1String(TDict::Path) + QLatin1Char('/') + id + QStringLiteral("?id=") + id;
+    QString url = this->BaseUrlOrBroker() + QLatin1String(TDict::Path) + QLatin1Char('/') + id;
+    if constexpr (requires { TDict::IsDeleteIdQuery; })
+      if (!TDict::IsDeleteIdQuery) return url;
+    return url + QStringLiteral("?id=") + id;
   }
 };
 
@@ -326,8 +360,9 @@ class TDictionaryCheckTask : public TDictionaryIdTask<TSelf, TDict>
 };
 
 // GET <base URL><Args.Query()>; the page is read item by item (entries without an id skipped) and
-// merged by id into the broker's list, which keeps the pages read since it was last cleared. A
-// newer retrieval into the same list supersedes this one while it is queued or running.
+// merged by id into the broker's list, which keeps the pages read since it was last cleared (or
+// into the list of a status the caller owns, a TBrokerTaskStatus over the list). A newer retrieval
+// into the same list supersedes this one while it is queued or running.
 template <class TSelf, class TDict, class TArgs>
 class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
 {
@@ -338,10 +373,16 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
   using List = typename TDict::List;
 
   template <class... A>
+    requires(!(std::is_same_v<std::remove_cvref_t<A>, TBrokerLegacyCaller> || ...))
   TDictionaryRetrieveTask(TObject* AOwner, const QString& ALocale, A&&... AArgs)
       : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, TDict::ListMember), FArgs{std::forward<A>(AArgs)...}
   {
     this->TrackGeneration();
+  }
+  template <class... A>
+  TDictionaryRetrieveTask(TObject* AOwner, const QString& ALocale, const TBrokerLegacyCaller& ACaller, A&&... AArgs)
+      : TDictionaryTask<TSelf, TDict>(AOwner, ALocale, TDict::ListMember, ACaller), FArgs{std::forward<A>(AArgs)...}
+  {
   }
   const TArgs& Args() const noexcept { return FArgs; }
 
@@ -367,7 +408,11 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
       if (page.Take(std::move(item)) != 0) return false;
     }
     List* member = this->template MemberAs<List>();
+    auto* caller = this->template MemberAs<TBrokerTaskStatus<List>>();
+    if (caller) member = caller->Entity();
     if (!member) return true;
+    TDataLock callerLock(caller);  // the caller's status, then its list
+    if (caller && !callerLock) return true;
     TDataLock lock(member);
     if (!lock) return false;
     // A newer retrieval began while this page was on its way: it must not mix into that one's.
@@ -399,6 +444,19 @@ void StartDictionary(TBroker* ABroker, const A&... AArgs)
   });
 }
 
+// The start routine of an older operation whose caller owns the status (checked by the caller):
+// the status is begun (cleared, Waiting, a new generation) and TTask(worker, locale, {base URL,
+// AStatus}, AArgs...) queued under the broker's lock, as BrokerStartTask does for the newer ones.
+template <class TTask, class TStatus, class... A>
+int StartDictionaryFor(TBroker* ABroker, const std::shared_ptr<TStatus>& AStatus, const TBrokerStartHow& AHow,
+                       const A&... AArgs)
+{
+  return BrokerStartTask(ABroker, AStatus.get(), AHow, QString(),
+                         [&](TObject* AWorker, const QString& ALocale, const QString& AUrlBase) {
+                           return std::make_unique<TTask>(AWorker, ALocale, TBrokerLegacyCaller{AUrlBase, AStatus}, AArgs...);
+                         });
+}
+
 // One-line declarations of a dictionary's status classes and tasks:
 //   ERP_DICTIONARY_STATUS(TStatusLeadsourceAdd, TBrokerLegacyStatusId)
 //   ERP_DICTIONARY_TASK(TBrokerTaskLeadsourceAdd, TDictionaryAddTask, TLeadsourceDictionary)
@@ -416,18 +474,21 @@ void StartDictionary(TBroker* ABroker, const A&... AArgs)
   };
 // The same two for the older generation of an entity that has both: the class is named with
 // "_OLD", while its log lines name it without the suffix.
-#define ERP_LEGACY_STATUS(Name, Base)                                         \
-  class Name##_OLD final : public Base                                        \
+#define ERP_LEGACY_STATUS(Name, Base) ERP_GENERATION_STATUS(Name, _OLD, Base)
+#define ERP_LEGACY_TASK(Name, Base, ...) ERP_GENERATION_TASK(Name, _OLD, Base, __VA_ARGS__)
+// The same with the generation's suffix given ("OldV2"): the class is Name##Suffix, logged as Name.
+#define ERP_GENERATION_STATUS(Name, Suffix, Base)                             \
+  class Name##Suffix final : public Base                                      \
   {                                                                           \
    public:                                                                    \
     static constexpr const char* StaticClassName() noexcept { return #Name; } \
     const char* ClassName() const noexcept override { return #Name; }         \
   };
-#define ERP_LEGACY_TASK(Name, Base, ...)                                      \
-  class Name##_OLD final : public Base<Name##_OLD, __VA_ARGS__>               \
+#define ERP_GENERATION_TASK(Name, Suffix, Base, ...)                          \
+  class Name##Suffix final : public Base<Name##Suffix, __VA_ARGS__>           \
   {                                                                           \
    public:                                                                    \
     static constexpr const char* StaticClassName() noexcept { return #Name; } \
     const char* ClassName() const noexcept override { return #Name; }         \
-    using Base<Name##_OLD, __VA_ARGS__>::Base;                                \
+    using Base<Name##Suffix, __VA_ARGS__>::Base;                              \
   };
