@@ -67,7 +67,7 @@ class TBrokerLegacyStatusItem : public TRemoteData
   int Assign(const TData* ASource) override
   {
     return AssignRemoteEntity(*this, ASource,
-                              QStringLiteral("[") + QLatin1String(this->ClassName()) + QStringLiteral(".Assign] exception: "),
+                              QStringLiteral("[") + QLatin1String(AssignLogName()) + QStringLiteral(".Assign] exception: "),
                               [this](const TBrokerLegacyStatusItem& ASource) { return FItem.Assign(&ASource.FItem); });
   }
   void Clear() override
@@ -99,6 +99,11 @@ class TBrokerLegacyStatusItem : public TRemoteData
     }
     return FItem.Assign(AValue);
   }
+
+ protected:
+  // The class its Assign failures name; a status kind derived from another one may keep its
+  // parent's log text.
+  virtual const char* AssignLogName() const noexcept { return this->ClassName(); }
 
  private:
   TItem FItem;
@@ -220,7 +225,9 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
   }
 };
 
-// PUT <Path>/<id>?<item query>, empty form body. An item without an id is refused locally.
+// PUT <Path>/<id>?<item query>, empty form body. An item without an id is refused locally. An
+// update status of kind "entry" keeps the entry as the service stored it; without one in the
+// answer that status has no result (ParseFailed). Any other update status keeps nothing.
 template <class TSelf, class TDict>
 class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
 {
@@ -246,7 +253,9 @@ class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override
   {
     typename TDict::Item item;
-    return this->ReadAnswerItem(AData, item, false);
+    auto* entry = this->template MemberAs<TBrokerLegacyStatusItem<typename TDict::Item>>();
+    if (!this->ReadAnswerItem(AData, item, entry != nullptr)) return false;
+    return !entry || (item.Id() >= 0 && entry->SetItem(&item) == 0);
   }
 };
 
@@ -344,6 +353,15 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
   const TArgs& Args() const noexcept { return FArgs; }
 
  protected:
+  // A traits struct may name `static constexpr bool IsTotalItemsKept = true;`: the merge then
+  // leaves the list's TotalItems as it was (a service whose list answer carries no such header).
+  static constexpr bool IsTotalItemsKept = [] {
+    if constexpr (requires { TDict::IsTotalItemsKept; })
+      return bool(TDict::IsTotalItemsKept);
+    else
+      return false;
+  }();
+
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::List; }
   QString BuildUrl() const override { return this->BaseUrlOrBroker() + FArgs.Query(); }
   bool IsReAuthAllowed() const override
@@ -372,7 +390,8 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
     const bool isEmpty = member->Count() == 0;
     member->SetTotalPages(isEmpty ? 0 : APages.TotalPages);
     member->SetCurrentPage(isEmpty ? 0 : APages.CurrentPage);
-    if constexpr (std::is_base_of_v<TBaseList, List>) member->SetTotalItems(isEmpty ? 0 : APages.TotalItems);
+    if constexpr (std::is_base_of_v<TBaseList, List> && !IsTotalItemsKept)
+      member->SetTotalItems(isEmpty ? 0 : APages.TotalItems);
     return true;
   }
 
