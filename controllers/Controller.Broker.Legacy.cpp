@@ -11,11 +11,13 @@
 #include "controllers/product/Controller.Product.h"
 #include "controllers/role/Controller.Role.h"
 #include "controllers/structure/Controller.Structure.h"
+#include "controllers/type_contract/Controller.TypeContract.h"
 #include "controllers/type_document/Controller.TypeDocument.h"
 #include "controllers/type_expense/Controller.TypeExpense.h"
 #include "controllers/type_property/Controller.TypeProperty.h"
 #include "controllers/type_taxation/Controller.TypeTaxation.h"
 #include "controllers/user/Controller.User.h"
+#include "controllers/work_procedure/Controller.WorkProcedure.h"
 #include "core/Core.Logging.h"
 #include "models/Model.ClientSystem.h"
 
@@ -68,6 +70,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::StatusProductUpdate: return std::make_unique<TStatusProductUpdate_OLD>();
     case TBrokerLegacyMember::Role: return std::make_unique<TRole>();
     case TBrokerLegacyMember::Roles: return std::make_unique<TRoles>();
+    case TBrokerLegacyMember::TypeContracts: return std::make_unique<TTypeContracts>();
+    case TBrokerLegacyMember::StatusTypeContractAdd: return std::make_unique<TStatusTypeContractAdd>();
+    case TBrokerLegacyMember::StatusTypeContractCheck: return std::make_unique<TStatusTypeContractCheck>();
+    case TBrokerLegacyMember::StatusTypeContractDelete: return std::make_unique<TStatusTypeContractDelete>();
+    case TBrokerLegacyMember::StatusTypeContractUpdate: return std::make_unique<TStatusTypeContractUpdate>();
     case TBrokerLegacyMember::TypeDocuments: return std::make_unique<TTypeDocuments>();
     case TBrokerLegacyMember::StatusTypeDocumentAdd: return std::make_unique<TStatusTypeDocumentAdd>();
     case TBrokerLegacyMember::StatusTypeDocumentCheck: return std::make_unique<TStatusTypeDocumentCheck>();
@@ -91,6 +98,11 @@ std::unique_ptr<TRemoteData> ProgramFactory(TBrokerLegacyMember AMember)
     case TBrokerLegacyMember::TypeTaxations: return std::make_unique<TTypeTaxations>();
     case TBrokerLegacyMember::StatusUserAdd: return std::make_unique<TStatusUserAdd_OLD>();
     case TBrokerLegacyMember::StatusUserUpdate: return std::make_unique<TStatusUserUpdate_OLD>();
+    case TBrokerLegacyMember::WorkProcedures: return std::make_unique<TWorkProcedures>();
+    case TBrokerLegacyMember::StatusWorkProcedureAdd: return std::make_unique<TStatusWorkProcedureAdd>();
+    case TBrokerLegacyMember::StatusWorkProcedureCheck: return std::make_unique<TStatusWorkProcedureCheck>();
+    case TBrokerLegacyMember::StatusWorkProcedureDelete: return std::make_unique<TStatusWorkProcedureDelete>();
+    case TBrokerLegacyMember::StatusWorkProcedureUpdate: return std::make_unique<TStatusWorkProcedureUpdate>();
     default:
       return nullptr;
   }

@@ -67,7 +67,7 @@ class TBrokerLegacyStatusItem : public TRemoteData
   int Assign(const TData* ASource) override
   {
     return AssignRemoteEntity(*this, ASource,
-                              QStringLiteral("[") + QLatin1String(this->ClassName()) + QStringLiteral(".Assign] exception: "),
+                              QStringLiteral("[") + QLatin1String(AssignLogName()) + QStringLiteral(".Assign] exception: "),
                               [this](const TBrokerLegacyStatusItem& ASource) { return FItem.Assign(&ASource.FItem); });
   }
   void Clear() override
@@ -99,6 +99,11 @@ class TBrokerLegacyStatusItem : public TRemoteData
     }
     return FItem.Assign(AValue);
   }
+
+ protected:
+  // The class its Assign failures name; a status kind derived from another one may keep its
+  // parent's log text.
+  virtual const char* AssignLogName() const noexcept { return this->ClassName(); }
 
  private:
   TItem FItem;
@@ -238,7 +243,9 @@ class TDictionaryAddTask : public TDictionaryItemTask<TSelf, TDict>
 };
 
 // PUT <Path>/<id>?<item query>, empty form body. An item without an id is refused locally. A
-// status the caller owns receives the entry of the answer, when there is one.
+// status the caller owns receives the entry of the answer, when there is one; an update status
+// of kind "entry" keeps the entry as the service stored it, and without one in the answer it has
+// no result (ParseFailed). Any other update status keeps nothing.
 template <class TSelf, class TDict>
 class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
 {
@@ -269,7 +276,9 @@ class TDictionaryUpdateTask : public TDictionaryItemTask<TSelf, TDict>
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override
   {
     typename TDict::Item item;
-    if (!this->ReadAnswerItem(AData, item, false)) return false;
+    auto* entry = this->template MemberAs<TBrokerLegacyStatusItem<typename TDict::Item>>();
+    if (!this->ReadAnswerItem(AData, item, entry != nullptr)) return false;
+    if (entry) return item.Id() >= 0 && entry->SetItem(&item) == 0;
     if (this->CallerStatus() && !AData.isUndefined() && !AData.isNull()) return this->WriteCallerItem(item);
     return true;
   }
@@ -387,6 +396,15 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
   const TArgs& Args() const noexcept { return FArgs; }
 
  protected:
+  // A traits struct may name `static constexpr bool IsTotalItemsKept = true;`: the merge then
+  // leaves the list's TotalItems as it was (a service whose list answer carries no such header).
+  static constexpr bool IsTotalItemsKept = [] {
+    if constexpr (requires { TDict::IsTotalItemsKept; })
+      return bool(TDict::IsTotalItemsKept);
+    else
+      return false;
+  }();
+
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::List; }
   QString BuildUrl() const override { return this->BaseUrlOrBroker() + FArgs.Query(); }
   bool IsReAuthAllowed() const override
@@ -421,7 +439,8 @@ class TDictionaryRetrieveTask : public TDictionaryTask<TSelf, TDict>
     const bool isEmpty = member->Count() == 0;
     member->SetTotalPages(isEmpty ? 0 : APages.TotalPages);
     member->SetCurrentPage(isEmpty ? 0 : APages.CurrentPage);
-    if constexpr (std::is_base_of_v<TBaseList, List>) member->SetTotalItems(isEmpty ? 0 : APages.TotalItems);
+    if constexpr (std::is_base_of_v<TBaseList, List> && !IsTotalItemsKept)
+      member->SetTotalItems(isEmpty ? 0 : APages.TotalItems);
     return true;
   }
 

@@ -1,0 +1,110 @@
+#include "controllers/type_contract/Controller.TypeContract.h"
+
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace ControllerTypeContract {
+
+// The text without leading and trailing blanks and control characters (codes up to 32).
+QString TrimmedText(const QString& AText)
+{
+  qsizetype begin = 0;
+  qsizetype end = AText.size();
+  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
+  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
+  return AText.mid(begin, end - begin);
+}
+
+}  // namespace ControllerTypeContract
+
+QByteArray MakeTypeContractRequestBody(const TTypeContract& ATypeContract)
+{
+  try {
+    const TTypeContractFields& fields = ATypeContract.Snapshot();
+    QJsonObject entry;
+    if (fields.Id >= 0) entry.insert(QStringLiteral("id"), fields.Id);
+    entry.insert(QStringLiteral("client_system_id"),
+                 fields.ClientSystemId >= 0 ? QJsonValue(fields.ClientSystemId) : QJsonValue(QJsonValue::Null));
+    entry.insert(QStringLiteral("name"), fields.Title);
+    entry.insert(QStringLiteral("is_default"), fields.IsDefault);
+    entry.insert(QStringLiteral("visible"), fields.Visible);
+    QJsonObject root;
+    root.insert(QStringLiteral("type_contract"), entry);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+  } catch (...) {
+    // Logged at level Info as designed; the task that needs the body then sends nothing.
+    const TExceptionInfo e = CurrentExceptionInfo();
+    TLogger::Send(QStringLiteral("[MakeTypeContractRequestBody] exception: ") + e.ClassName +
+                      QStringLiteral(", detail: ") + e.Message,
+                  TLogLevel::Info);
+    throw;
+  }
+}
+
+bool ParseTypeContract(const QJsonValue& AValue, TTypeContract* ATypeContract)
+{
+  if (!ATypeContract || !AValue.isObject()) return false;
+  const QJsonObject object = AValue.toObject();
+  TTypeContractFields fields;
+  fields.Id = SafeJsonInteger(object.value(QStringLiteral("id")), qint64(-1));
+  fields.ClientSystemId = SafeJsonInteger(object.value(QStringLiteral("client_system_id")), qint64(-1));
+  fields.Title = SafeJsonString(object.value(QStringLiteral("name")));
+  fields.IsDefault = SafeJsonBoolean(object.value(QStringLiteral("is_default")), false);
+  fields.Visible = SafeJsonBoolean(object.value(QStringLiteral("visible")), false);
+  ATypeContract->SetFields(std::move(fields));
+  return true;
+}
+
+QString TTypeContractsRetrieveArgs::Query() const
+{
+  QString url = QStringLiteral("/type_contracts");
+  // Page and count always go, whatever the filter's IsPages says.
+  TBrokerHttpTask<>::AddIdItem(url, QStringLiteral("filter_client_system"), Filter.ClientSystemId());
+  TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("page"), QString::number(Filter.Page()));
+  TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("count"), QString::number(Filter.Count()));
+  if (Filter.Visible()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_visible"), QStringLiteral("true"));
+  const QString title = ControllerTypeContract::TrimmedText(Filter.Title());
+  if (!title.isEmpty()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_name"), title);
+  if (Filter.IsSortByTitle()) TBrokerHttpTask<>::AddSortItems(url, QStringLiteral("name"), Filter.IsSortAsc());
+  return url;
+}
+
+TTypeContracts* BrokerTypeContracts(const TBroker* ABroker)
+{
+  return BrokerDictionaryList<TTypeContractDictionary>(ABroker);
+}
+
+TStatusTypeContractAdd* BrokerStatusTypeContractAdd(const TBroker* ABroker)
+{
+  return ABroker ? dynamic_cast<TStatusTypeContractAdd*>(
+                       ABroker->LegacyMember(TBrokerLegacyMember::StatusTypeContractAdd))
+                 : nullptr;
+}
+
+void StartTypeContractAdd(TBroker* ABroker, const TTypeContract* ATypeContract)
+{
+  StartDictionary<TBrokerTaskTypeContractAdd>(ABroker, ATypeContract);
+}
+
+void StartTypeContractCheck(TBroker* ABroker, qint64 ATypeContractId)
+{
+  StartDictionary<TBrokerTaskTypeContractCheck>(ABroker, ATypeContractId);
+}
+
+void StartTypeContractDelete(TBroker* ABroker, qint64 ATypeContractId)
+{
+  StartDictionary<TBrokerTaskTypeContractDelete>(ABroker, ATypeContractId);
+}
+
+void StartTypeContractUpdate(TBroker* ABroker, const TTypeContract* ATypeContract)
+{
+  StartDictionary<TBrokerTaskTypeContractUpdate>(ABroker, ATypeContract);
+}
+
+void StartTypeContractsRetrieve(TBroker* ABroker, const TFilterTypeContracts* AFilter)
+{
+  StartDictionary<TBrokerTaskTypeContractsRetrieve>(ABroker, AFilter);
+}

@@ -1,0 +1,112 @@
+#include "controllers/work_procedure/Controller.WorkProcedure.h"
+
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+namespace ControllerWorkProcedure {
+
+// The text without leading and trailing blanks and control characters (codes up to 32).
+QString TrimmedText(const QString& AText)
+{
+  qsizetype begin = 0;
+  qsizetype end = AText.size();
+  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
+  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
+  return AText.mid(begin, end - begin);
+}
+
+}  // namespace ControllerWorkProcedure
+
+QByteArray MakeWorkProcedureBody(const TWorkProcedure& AWorkProcedure)
+{
+  try {
+    const TWorkProcedureFields& fields = AWorkProcedure.Snapshot();
+    QJsonObject entry;
+    if (fields.Id >= 0) entry.insert(QStringLiteral("id"), fields.Id);
+    entry.insert(QStringLiteral("client_system_id"),
+                 fields.ClientSystemId >= 0 ? QJsonValue(fields.ClientSystemId) : QJsonValue(QJsonValue::Null));
+    entry.insert(QStringLiteral("name"), fields.Title);
+    entry.insert(QStringLiteral("description"), StringToBase64(fields.Document));
+    entry.insert(QStringLiteral("visible"), fields.Visible);
+    QJsonObject root;
+    root.insert(QStringLiteral("work_procedure"), entry);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+  } catch (...) {
+    // Logged at level Info as designed; the task that needs the body then sends nothing.
+    const TExceptionInfo e = CurrentExceptionInfo();
+    TLogger::Send(QStringLiteral("[MakeWorkProcedureBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") +
+                      e.Message,
+                  TLogLevel::Info);
+    throw;
+  }
+}
+
+bool ParseWorkProcedure(const QJsonValue& AValue, TWorkProcedure* AWorkProcedure)
+{
+  if (!AWorkProcedure || !AValue.isObject()) return false;
+  const QJsonObject object = AValue.toObject();
+  TWorkProcedureFields fields;
+  fields.Id = SafeJsonInteger(object.value(QStringLiteral("id")), qint64(-1));
+  fields.ClientSystemId = SafeJsonInteger(object.value(QStringLiteral("client_system_id")), qint64(-1));
+  fields.Title = SafeJsonString(object.value(QStringLiteral("name")));
+  fields.Document = Base64ToString(SafeJsonString(object.value(QStringLiteral("description"))));
+  fields.Visible = IsTrueText(SafeJsonString(object.value(QStringLiteral("visible")), QStringLiteral("FALSE")));
+  AWorkProcedure->SetFields(std::move(fields));
+  return true;
+}
+
+QString TWorkProceduresRetrieveArgs::Query() const
+{
+  QString url = QStringLiteral("/work_procedures");
+  // The tenant goes as "client_system_id=" (empty below 0); page and count always go.
+  TBrokerHttpTask<>::AddIdItem(url, QStringLiteral("client_system_id"), Filter.ClientSystemId());
+  TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("page"), QString::number(Filter.Page()));
+  TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("count"), QString::number(Filter.Count()));
+  if (Filter.Visible()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_visible"), QStringLiteral("true"));
+  const QString title = ControllerWorkProcedure::TrimmedText(Filter.Title());
+  if (!title.isEmpty()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_name"), title);
+  if (Filter.IsSortByTitle()) TBrokerHttpTask<>::AddSortItems(url, QStringLiteral("name"), Filter.IsSortAsc());
+  return url;
+}
+
+TWorkProcedures* BrokerWorkProcedures(const TBroker* ABroker)
+{
+  return BrokerDictionaryList<TWorkProcedureDictionary>(ABroker);
+}
+
+TStatusWorkProcedureAdd* BrokerStatusWorkProcedureAdd(const TBroker* ABroker)
+{
+  return ABroker ? dynamic_cast<TStatusWorkProcedureAdd*>(
+                       ABroker->LegacyMember(TBrokerLegacyMember::StatusWorkProcedureAdd))
+                 : nullptr;
+}
+
+TStatusWorkProcedureUpdate* BrokerStatusWorkProcedureUpdate(const TBroker* ABroker)
+{
+  return ABroker ? dynamic_cast<TStatusWorkProcedureUpdate*>(
+                       ABroker->LegacyMember(TBrokerLegacyMember::StatusWorkProcedureUpdate))
+                 : nullptr;
+}
+
+void StartWorkProcedureAdd(TBroker* ABroker, const TWorkProcedure* AWorkProcedure)
+{
+  StartDictionary<TBrokerTaskWorkProcedureAdd>(ABroker, AWorkProcedure);
+}
+
+void StartWorkProcedureDelete(TBroker* ABroker, qint64 AWorkProcedureId)
+{
+  StartDictionary<TBrokerTaskWorkProcedureDelete>(ABroker, AWorkProcedureId);
+}
+
+void StartWorkProcedureUpdate(TBroker* ABroker, const TWorkProcedure* AWorkProcedure)
+{
+  StartDictionary<TBrokerTaskWorkProcedureUpdate>(ABroker, AWorkProcedure);
+}
+
+void StartWorkProceduresRetrieve(TBroker* ABroker, const TFilterWorkProcedures* AFilter)
+{
+  StartDictionary<TBrokerTaskWorkProceduresRetrieve>(ABroker, AFilter);
+}

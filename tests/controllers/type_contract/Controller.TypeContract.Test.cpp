@@ -1,0 +1,312 @@
+// Contract types and the service: the JSON body, the reader, and the five operations of the older
+// generation against the stand-in (requests from its log, outcomes, merges).
+#include "controllers/type_contract/Controller.TypeContract.h"
+#include "controllers/Dictionary.TestSupport.h"
+#include "support/Test.Json.h"
+
+#include <QtCore/QJsonDocument>
+#include <functional>
+#include <gtest/gtest.h>
+
+using DictionaryTest::TDictionaryFixture;
+
+namespace ControllerTypeContractTest {
+
+using TypeContractService = TDictionaryFixture;
+
+QJsonObject Answer(const char* APath, const char* AMethod, const QJsonValue& ABody, int AStatus = 200)
+{
+  return {{"path", APath}, {"method", AMethod}, {"kind", "answer"}, {"status", AStatus}, {"body", ABody}};
+}
+
+}  // namespace ControllerTypeContractTest
+
+using namespace ControllerTypeContractTest;
+
+TEST(TypeContractRequests, TheBodyCarriesEveryKeyAndTheIdOnlyOfAStoredEntry)
+{
+  struct TCase
+  {
+    TTypeContractFields Fields;
+    QJsonObject Expected;
+  };
+  const TCase cases[] = {
+      {{.Id = -1, .ClientSystemId = 3},
+       {{"client_system_id", 3}, {"name", ""}, {"is_default", false}, {"visible", false}}},
+      {{.Id = 12, .ClientSystemId = -1, .Title = QStringLiteral("Подряд \"ГПХ\""), .IsDefault = true, .Visible = true},
+       {{"id", 12}, {"client_system_id", QJsonValue::Null}, {"name", "Подряд \"ГПХ\""}, {"is_default", true},
+        {"visible", true}}},
+      {{.Id = 0, .ClientSystemId = 3000000000LL},
+       {{"id", 0}, {"client_system_id", 3000000000LL}, {"name", ""}, {"is_default", false}, {"visible", false}}},
+  };
+  for (const TCase& c : cases) {
+    TTypeContract item;
+    item.SetFields(c.Fields);
+    EXPECT_EQ(QJsonDocument::fromJson(MakeTypeContractRequestBody(item)).object(),
+              QJsonObject({{"type_contract", c.Expected}}));
+  }
+}
+
+TEST(TypeContractReader, ReadsSixtyFourBitIdsAndTheFlagsOnlyAsJsonBooleans)
+{
+  struct TCase
+  {
+    const char* Json;
+    TTypeContractFields Expected;
+  };
+  const TCase cases[] = {
+      {R"({"id": 3000000000, "client_system_id": "2", "name": "Трудовой", "is_default": true, "visible": true})",
+       {.Id = 3000000000LL, .ClientSystemId = 2, .Title = QStringLiteral("Трудовой"), .IsDefault = true, .Visible = true}},
+      {R"({"id": null, "is_default": "true", "visible": 1})", {}},
+      {R"({})", {}},
+  };
+  for (const TCase& c : cases) {
+    TTypeContract item;
+    item.SetFields({.Id = 5, .Title = QStringLiteral("old"), .Visible = true});
+    ASSERT_TRUE(ParseTypeContract(TestJson::JsonValue(c.Json), &item)) << c.Json;
+    const TTypeContractFields& got = item.Snapshot();
+    EXPECT_EQ(got.Id, c.Expected.Id) << c.Json;
+    EXPECT_EQ(got.ClientSystemId, c.Expected.ClientSystemId) << c.Json;
+    EXPECT_EQ(got.Title, c.Expected.Title) << c.Json;
+    EXPECT_EQ(got.IsDefault, c.Expected.IsDefault) << c.Json;
+    EXPECT_EQ(got.Visible, c.Expected.Visible) << c.Json;
+  }
+  // No object: false and the item as it was.
+  for (const char* json : {"", "null", "[]", "\"x\"", "7"}) {
+    TTypeContract item;
+    item.SetTitle(QStringLiteral("kept"));
+    EXPECT_FALSE(ParseTypeContract(TestJson::JsonValue(json), &item)) << json;
+    EXPECT_EQ(item.Title(), QStringLiteral("kept")) << json;
+  }
+  EXPECT_FALSE(ParseTypeContract(TestJson::JsonValue("{}"), nullptr));
+}
+
+TEST(TypeContractStatus, TheAddStatusCopiesItsEntryWithTheStatesAndClearsItWithThem)
+{
+  TTypeContract item;
+  item.SetFields({.Id = 9, .ClientSystemId = 1, .Title = QStringLiteral("Трудовой"), .Visible = true});
+  TStatusTypeContractAdd source;
+  ASSERT_EQ(source.SetTypeContract(&item), 0);
+  source.SetState(TDataState::Success);
+  item.SetTitle(QStringLiteral("changed"));
+  TStatusTypeContractAdd target;
+  ASSERT_EQ(target.Assign(&source), 0);
+  EXPECT_EQ(target.State(), TDataState::Success);
+  EXPECT_EQ(target.TypeContract()->Title(), QStringLiteral("Трудовой"));
+  target.Clear();
+  EXPECT_EQ(target.TypeContract()->Id(), -1);
+  EXPECT_EQ(target.State(), TDataState::Idle);
+}
+
+TEST_F(TypeContractService, TheListQueryReachesTheServiceWithItsItemsInOrder)
+{
+  ASSERT_TRUE(SignIn());
+  struct TCase
+  {
+    TFilterTypeContractsFields Values;
+    int Page;
+    int Count;
+    QString Expected;  // as the stand-in read it: the items decoded, in order
+  };
+  const TCase cases[] = {
+      {{}, 1, 50, QStringLiteral("GET /type_contracts?filter_client_system=&page=1&count=50")},
+      {{.ClientSystemId = 7, .Title = QStringLiteral(" Staff "), .Visible = true, .IsSortByTitle = true}, 2, 25,
+       QStringLiteral("GET /type_contracts?filter_client_system=7&page=2&count=25&filter_visible=true&filter_name=Staff"
+                      "&order_by=name&sort_direction=DESC")},
+      {{.ClientSystemId = 1, .Title = QStringLiteral("\t R&D #1 Подряд\x01 "), .IsSortByTitle = true, .IsSortAsc = true},
+       1, 10,
+       QStringLiteral("GET /type_contracts?filter_client_system=1&page=1&count=10&filter_name=R&D #1 Подряд"
+                      "&order_by=name&sort_direction=ASC")},
+      {{.Title = QStringLiteral("   "), .IsSortAsc = true}, 3, 5,
+       QStringLiteral("GET /type_contracts?filter_client_system=&page=3&count=5")},
+  };
+  TTypeContracts* list = BrokerTypeContracts(Broker);
+  ASSERT_TRUE(list);
+  for (const TCase& c : cases) {
+    Standin.ClearRequestLog();
+    TFilterTypeContracts filter;
+    filter.Values() = c.Values;
+    filter.SetPage(c.Page);
+    filter.SetCount(c.Count);
+    filter.SetIsPages(false);  // not read: paging always goes
+    StartTypeContractsRetrieve(Broker, &filter);
+    WaitUntil([&] { return list->State() != TDataState::Waiting; }, 15000);
+    SettleSignIn();
+    EXPECT_EQ(Lines(QStringLiteral("/type_contracts")), QStringList({c.Expected})) << c.Expected.toStdString();
+  }
+}
+
+TEST_F(TypeContractService, AddKeepsTheStoredEntryAndUpdateCheckAndDeleteSendTheirRequests)
+{
+  ASSERT_TRUE(SignIn());
+  const qint64 tenant = TenantId();
+  TTypeContract item;
+  item.SetFields({.ClientSystemId = tenant, .Title = QStringLiteral("Подряд & Co"), .Visible = true});
+  StartTypeContractAdd(Broker, &item);
+  TStatusTypeContractAdd* added = BrokerStatusTypeContractAdd(Broker);
+  ASSERT_TRUE(added);
+  ASSERT_TRUE(Finished(added));
+  const qint64 id = added->TypeContract()->Id();
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(added->TypeContract()->Title(), QStringLiteral("Подряд & Co"));
+  EXPECT_EQ(added->TypeContract()->ClientSystemId(), tenant);
+  EXPECT_TRUE(added->TypeContract()->Visible());
+
+  item.SetId(id);
+  item.SetIsDefault(true);
+  StartTypeContractUpdate(Broker, &item);
+  ASSERT_TRUE(Finished(Broker->LegacyMember(TBrokerLegacyMember::StatusTypeContractUpdate)));
+
+  auto* check = dynamic_cast<TStatusTypeContractCheck*>(Broker->LegacyMember(TBrokerLegacyMember::StatusTypeContractCheck));
+  ASSERT_TRUE(check);
+  StartTypeContractCheck(Broker, id);
+  ASSERT_TRUE(Finished(check));
+  EXPECT_FALSE(check->IsUsed());
+
+  StartTypeContractDelete(Broker, id);
+  ASSERT_TRUE(Finished(Broker->LegacyMember(TBrokerLegacyMember::StatusTypeContractDelete)));
+
+  const QString idText = QString::number(id);
+  EXPECT_EQ(Lines(QStringLiteral("/type_contracts")),
+            QStringList({QStringLiteral("POST /type_contracts"), QStringLiteral("PUT /type_contracts/") + idText,
+                         QStringLiteral("GET /type_contracts/entity_link_check?id=") + idText,
+                         QStringLiteral("DELETE /type_contracts/") + idText + QStringLiteral("?id=") + idText}));
+  const QList<QJsonObject> bodies = Bodies(QStringLiteral("/type_contracts"));
+  ASSERT_EQ(bodies.size(), 4);
+  QJsonObject sent{{"client_system_id", tenant}, {"name", "Подряд & Co"}, {"is_default", false}, {"visible", true}};
+  EXPECT_EQ(bodies[0], QJsonObject({{"type_contract", sent}}));
+  sent.insert(QStringLiteral("id"), id);
+  sent.insert(QStringLiteral("is_default"), true);
+  EXPECT_EQ(bodies[1], QJsonObject({{"type_contract", sent}}));
+  // The update's answer is read, never stored: the add status keeps the entry it was given.
+  EXPECT_FALSE(added->TypeContract()->IsDefault());
+  EXPECT_EQ(SignInCount(), 0);
+}
+
+TEST_F(TypeContractService, OutcomesOfRefusalsBrokenAnswersAndLocalRefusals)
+{
+  ASSERT_TRUE(SignIn());
+  TTypeContract item;
+  item.SetFields({.Id = 5, .ClientSystemId = TenantId(), .Title = QStringLiteral("x")});
+  TTypeContract unstored = item;
+  unstored.SetId(-1);
+  TFilterTypeContracts filter;
+  filter.SetClientSystemId(TenantId());
+  using M = TBrokerLegacyMember;
+  const std::function<void()> retrieve = [&] { StartTypeContractsRetrieve(Broker, &filter); };
+  const std::function<void()> add = [&] { StartTypeContractAdd(Broker, &unstored); };
+  const std::function<void()> update = [&] { StartTypeContractUpdate(Broker, &item); };
+  const std::function<void()> check = [&] { StartTypeContractCheck(Broker, 5); };
+  const std::function<void()> remove = [&] { StartTypeContractDelete(Broker, 5); };
+  struct TCase
+  {
+    const char* Name;
+    QJsonObject Fault;  // empty: none
+    std::function<void()> Start;
+    M Member;
+    TDataState State;
+    TRemoteDataState Remote;
+    const char* Error;
+    int SignIns;
+    int Requests;
+  };
+  const QJsonObject fail422{{"success", false}};
+  const TCase cases[] = {
+      {"retrieve refused", Answer("/type_contracts", "GET", fail422, 422), retrieve, M::TypeContracts,
+       TDataState::Failed, TRemoteDataState::Success, "422", 1, 1},
+      {"add refused", Answer("/type_contracts", "POST", fail422, 422), add, M::StatusTypeContractAdd, TDataState::Failed,
+       TRemoteDataState::Success, "422", 1, 1},
+      {"update empty object", Answer("/type_contracts/5", "PUT", QJsonObject{}), update, M::StatusTypeContractUpdate,
+       TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
+      {"delete not JSON", {{"path", "/type_contracts/5"}, {"method", "DELETE"}, {"kind", "html"}, {"status", 200}},
+       remove, M::StatusTypeContractDelete, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
+      {"check not an object", Answer("/type_contracts/entity_link_check", "GET", QString()), check,
+       M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
+      {"check cut short", {{"path", "/type_contracts/entity_link_check"}, {"kind", "malformed"}}, check,
+       M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
+      // The transport answers a dropped connection with an empty text: not readable, as for every task.
+      {"delete dropped", {{"path", "/type_contracts/5"}, {"kind", "drop"}}, remove, M::StatusTypeContractDelete,
+       TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
+      {"check FALSE", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", "FALSE"}}), check,
+       M::StatusTypeContractCheck, TDataState::Success, TRemoteDataState::Success, "", 0, 1},
+      {"check maybe", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", "maybe"}}), check,
+       M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
+      {"check in use refused", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", false}}, 409),
+       check, M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::Success, "409", 1, 1},
+      {"add without data", Answer("/type_contracts", "POST", QJsonObject{{"success", true}}), add,
+       M::StatusTypeContractAdd, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
+      {"add with a list as data", Answer("/type_contracts", "POST", QJsonObject{{"success", true}, {"data", QJsonArray{}}}),
+       add, M::StatusTypeContractAdd, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
+      {"update of an unstored entry", {}, [&] { StartTypeContractUpdate(Broker, &unstored); },
+       M::StatusTypeContractUpdate, TDataState::Failed, TRemoteDataState::ConnectFailed, "", 0, 0},
+      {"check of id -1", {}, [&] { StartTypeContractCheck(Broker, -1); }, M::StatusTypeContractCheck, TDataState::Failed,
+       TRemoteDataState::ConnectFailed, "", 0, 0},
+      {"delete of id -2", {}, [&] { StartTypeContractDelete(Broker, -2); }, M::StatusTypeContractDelete,
+       TDataState::Failed, TRemoteDataState::ConnectFailed, "", 0, 0},
+  };
+  auto* checkStatus = dynamic_cast<TStatusTypeContractCheck*>(Broker->LegacyMember(M::StatusTypeContractCheck));
+  TStatusTypeContractAdd* addStatus = BrokerStatusTypeContractAdd(Broker);
+  ASSERT_TRUE(checkStatus && addStatus);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Standin.ClearRequestLog();
+    if (!c.Fault.isEmpty()) {
+      ASSERT_TRUE(Standin.AddFault(c.Fault));
+    }
+    ASSERT_EQ(addStatus->SetTypeContract(&item), 0);  // a previous result that must not survive
+    c.Start();
+    TRemoteData* status = Broker->LegacyMember(c.Member);
+    WaitUntil([&] { return status->State() != TDataState::Waiting; }, 15000);
+    EXPECT_EQ(status->State(), c.State);
+    EXPECT_EQ(status->RemoteState(), c.Remote);
+    EXPECT_EQ(status->RemoteError(), QString::fromLatin1(c.Error));
+    // The start cleared the previous result: a failed add shows no entry, a "false" check "in use".
+    if (c.Member == M::StatusTypeContractAdd) {
+      EXPECT_EQ(addStatus->TypeContract()->Id(), -1);
+    }
+    if (c.Member == M::StatusTypeContractCheck && c.State == TDataState::Success) {
+      EXPECT_TRUE(checkStatus->IsUsed());
+    }
+    // A local refusal that the worker runs after any new sign-in the row started.
+    StartTypeContractCheck(Broker, -1);
+    WaitUntil([&] { return checkStatus->State() != TDataState::Waiting; }, 15000);
+    SettleSignIn();
+    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(Lines(QStringLiteral("/type_contracts")).size(), c.Requests);
+  }
+}
+
+TEST_F(TypeContractService, PagesMergeByIdSkippingEntriesWithoutIdAndKeepTheTotalOfEntries)
+{
+  ASSERT_TRUE(SignIn());
+  TTypeContracts* list = BrokerTypeContracts(Broker);
+  ASSERT_TRUE(list);
+  list->SetTotalItems(7);  // the list answer carries no total: what the list holds stays
+  TFilterTypeContracts filter;
+  const QJsonValue pages[] = {
+      TestJson::JsonValue(R"({"success": true, "data": [{"id": 101, "name": "a"}, {"name": "no id"}, null,
+                              {"id": 3000000000, "name": "b"}]})"),
+      TestJson::JsonValue(R"({"success": "TRUE", "data": [{"id": 3000000000, "name": "b2", "visible": true},
+                              {"id": 103, "name": "c"}]})"),
+  };
+  for (const QJsonValue& page : pages) {
+    ASSERT_TRUE(Standin.AddFault(Answer("/type_contracts", "GET", page)));
+    StartTypeContractsRetrieve(Broker, &filter);
+    ASSERT_TRUE(Finished(list));
+  }
+  ASSERT_EQ(list->Count(), 3);
+  EXPECT_EQ(list->IdsText(), QStringLiteral("101,3000000000,103"));
+  EXPECT_EQ(list->GetItem(1)->Title(), QStringLiteral("b2"));
+  EXPECT_TRUE(list->GetItem(1)->Visible());
+  EXPECT_EQ(list->TotalItems(), 7);
+
+  // An empty page on an emptied list: no pages, whatever the answer said.
+  list->Clear();
+  ASSERT_TRUE(Standin.AddFault(Answer("/type_contracts", "GET", QJsonObject{{"success", true}, {"data", QJsonArray{}}})));
+  StartTypeContractsRetrieve(Broker, &filter);
+  ASSERT_TRUE(Finished(list));
+  EXPECT_EQ(list->Count(), 0);
+  EXPECT_EQ(list->TotalPages(), 0);
+  EXPECT_EQ(list->CurrentPage(), 0);
+  EXPECT_EQ(SignInCount(), 0);
+}
