@@ -602,6 +602,8 @@ void TBrokerHttpTask<void>::TaskExecute()
             answer = owner->Delete(url, true, IsURLEncode(), status);
             break;
         }
+        // No status and no text: the connection failed before any answer came (ConnectFailed).
+        if (status <= 0 && answer.isEmpty()) throw ETaskStep(MethodFailText(method));
         answer = answer.trimmed();
         remote = TRemoteDataState::Answered;
         if (!answer.isEmpty()) {

@@ -115,7 +115,7 @@ TEST_F(BrokerHttp, TaskOutcomes)
       {"broken json", QJsonObject{{"path", role}, {"kind", "malformed"}, {"status", 200}}, role, TDataState::Failed,
        TRemoteDataState::ParseFailed, QString(), true},
       {"no answer", QJsonObject{{"path", role}, {"kind", "drop"}, {"times", 10}}, role, TDataState::Failed,
-       TRemoteDataState::ParseFailed, QString(), true},
+       TRemoteDataState::ConnectFailed, QString(), true},
   };
   for (const TCase& c : cases) {
     Standin.ClearFaults();

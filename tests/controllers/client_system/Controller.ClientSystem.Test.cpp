@@ -166,8 +166,8 @@ TEST_F(ControllerClientSystem, RefusalsAndLostConnectionsReportTheirStates)
   ASSERT_EQ(StartClientSystemsRetrieve(Broker, list, &filter), 0);
   Wait(list);
   EXPECT_EQ(list->State(), TDataState::Failed);
-  // A lost connection reads as an empty answer.
-  EXPECT_EQ(list->RemoteState(), TRemoteDataState::ParseFailed);
+  // A lost connection fails before any answer.
+  EXPECT_EQ(list->RemoteState(), TRemoteDataState::ConnectFailed);
   EXPECT_EQ(list->Entity()->Count(), 0);
 }
 

@@ -142,7 +142,8 @@ TEST_F(ControllerIndustry, TheOutcomeTableAndItsSignIns)
        TRemoteDataState::Success, "422", 1},
       {"empty object", {{"kind", "answer"}, {"body", QJsonObject{}}}, TRemoteDataState::ParseFailed, "", 1},
       {"not json", {{"kind", "html"}}, TRemoteDataState::ParseFailed, "", 1},
-      {"empty answer", {{"kind", "drop"}}, TRemoteDataState::ParseFailed, "", 1},
+      {"empty answer", {{"kind", "empty"}}, TRemoteDataState::ParseFailed, "", 1},
+      {"no answer", {{"kind", "drop"}}, TRemoteDataState::ConnectFailed, "", 1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -185,12 +186,11 @@ TEST_F(ControllerIndustry, TheOutcomeTableAndItsSignIns)
   EXPECT_TRUE(Lines(QStringLiteral("/industries")).isEmpty());
   EXPECT_EQ(SignInCount(), 0);
 
-  // No service at all: the worker's client hands back no status and no text, which reads like
-  // every other empty answer of the broker.
+  // No service at all: the connection fails before any answer.
   Standin.Stop();
   StartIndustriesRetrieve(Broker, TenantId(), 1, 10, QString(), false, false, false, true, -1);
   EXPECT_FALSE(Finished(list));
-  EXPECT_EQ(list->RemoteState(), TRemoteDataState::ParseFailed);
+  EXPECT_EQ(list->RemoteState(), TRemoteDataState::ConnectFailed);
   EXPECT_TRUE(list->RemoteError().isEmpty());
 }
 

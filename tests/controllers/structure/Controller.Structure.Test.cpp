@@ -153,7 +153,8 @@ TEST_F(StructureTasks, AnswersEndInTheirStatesWithOneNewSignInAfterARefusal)
        TRemoteDataState::Success, "422", 1},
       {"empty object", {{"kind", "answer"}, {"body", QJsonObject{}}}, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1},
       {"not json", {{"kind", "html"}}, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1},
-      {"empty answer", {{"kind", "drop"}}, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1},
+      {"empty answer", {{"kind", "empty"}}, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1},
+      {"no answer", {{"kind", "drop"}}, TDataState::Failed, TRemoteDataState::ConnectFailed, "", 1},
       // Accepted without the entry an add needs: no stale or empty entry reads as the new one.
       {"no data", {{"kind", "answer"}, {"body", QJsonObject{{"success", true}}}}, TDataState::Failed,
        TRemoteDataState::ParseFailed, "", 0},

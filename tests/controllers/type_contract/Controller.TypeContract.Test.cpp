@@ -224,9 +224,9 @@ TEST_F(TypeContractService, OutcomesOfRefusalsBrokenAnswersAndLocalRefusals)
        M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
       {"check cut short", {{"path", "/type_contracts/entity_link_check"}, {"kind", "malformed"}}, check,
        M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      // The transport answers a dropped connection with an empty text: not readable, as for every task.
+      // A dropped connection fails before any answer.
       {"delete dropped", {{"path", "/type_contracts/5"}, {"kind", "drop"}}, remove, M::StatusTypeContractDelete,
-       TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
+       TDataState::Failed, TRemoteDataState::ConnectFailed, "", 1, 1},
       {"check FALSE", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", "FALSE"}}), check,
        M::StatusTypeContractCheck, TDataState::Success, TRemoteDataState::Success, "", 0, 1},
       {"check maybe", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", "maybe"}}), check,

@@ -236,8 +236,8 @@ TEST_F(TypeDocumentTasks, RefusalsAndUnusableAnswersEndEveryOperationFailedAndAs
       {"malformed", nullptr, 200, TRemoteDataState::ParseFailed, ""},
       {"html", nullptr, 500, TRemoteDataState::ParseFailed, ""},
       {"answer", "{}", 200, TRemoteDataState::ParseFailed, ""},
-      // No answer at all reads as an empty one: the worker's request answers status 0 and no text.
-      {"drop", nullptr, 0, TRemoteDataState::ParseFailed, ""},
+      // No answer at all: the connection failed before anything came.
+      {"drop", nullptr, 0, TRemoteDataState::ConnectFailed, ""},
   };
   for (const auto& c : cases) {
     for (const TOperation& operation : Operations()) {

@@ -158,9 +158,9 @@ TEST_F(UserSummaries, AnswersEndInTheirStates)
       {"json array", answer(QJsonArray{1, 2}), TDataState::Failed, TRemoteDataState::ParseFailed, QString(), {}, true},
       {"not json", QJsonObject{{"path", "/main/my_requests"}, {"kind", "malformed"}}, TDataState::Failed,
        TRemoteDataState::ParseFailed, QString(), {}, true},
-      // The transport's empty answer reads like the broker's other tasks: not readable.
+      // A dropped connection fails before any answer.
       {"no answer", QJsonObject{{"path", "/main/my_requests"}, {"kind", "drop"}, {"times", 20}}, TDataState::Failed,
-       TRemoteDataState::ParseFailed, QString(), {}, true},
+       TRemoteDataState::ConnectFailed, QString(), {}, true},
   };
   TFilterUserGroupsRequests filter;
   for (const TCase& c : cases) {

@@ -253,9 +253,9 @@ TEST_F(WorkProcedureService, OutcomesOfRefusalsBrokenAnswersAndLocalRefusals)
        TDataState::Failed, TRemoteDataState::Success, "404", 1, 1},
       {"delete cut short", {{"path", "/work_procedures/5"}, {"method", "DELETE"}, {"kind", "malformed"}}, remove,
        M::StatusWorkProcedureDelete, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      // The transport answers a dropped connection with an empty text: not readable, as for every task.
+      // A dropped connection fails before any answer.
       {"delete dropped", {{"path", "/work_procedures/5"}, {"kind", "drop"}}, remove, M::StatusWorkProcedureDelete,
-       TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
+       TDataState::Failed, TRemoteDataState::ConnectFailed, "", 1, 1},
       {"update of an unstored entry", {}, [&] { StartWorkProcedureUpdate(Broker, &unstored); },
        M::StatusWorkProcedureUpdate, TDataState::Failed, TRemoteDataState::ConnectFailed, "", 0, 0},
       {"delete of id -1", {}, [&] { StartWorkProcedureDelete(Broker, -1); }, M::StatusWorkProcedureDelete,
