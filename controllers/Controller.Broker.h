@@ -234,3 +234,10 @@ class TBroker : public TObject
   // still running never reaches a freed broker.
   std::shared_ptr<std::atomic<int>> FRunningWorkers;
 };
+
+// The broker's member of an older operation as its class: nullptr for no broker or another class.
+template <class T>
+T* BrokerMember(const TBroker* ABroker, TBrokerLegacyMember AMember)
+{
+  return ABroker ? dynamic_cast<T*>(ABroker->LegacyMember(AMember)) : nullptr;
+}

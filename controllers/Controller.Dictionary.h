@@ -55,7 +55,7 @@ struct TDictionaryMembers
 template <class TDict>
 typename TDict::List* BrokerDictionaryList(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<typename TDict::List*>(ABroker->LegacyMember(TDict::ListMember)) : nullptr;
+  return BrokerMember<typename TDict::List>(ABroker, TDict::ListMember);
 }
 
 // Status kind "entry": the whole entry that the service stored for a new one, where callers need

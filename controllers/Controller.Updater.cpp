@@ -20,14 +20,6 @@ namespace ControllerUpdater {
 QMutex VersionMutex;
 QString VersionOverride;
 
-QString TrimControls(const QString& AText)
-{
-  qsizetype first = 0, last = AText.size() - 1;
-  while (first <= last && AText.at(first).unicode() <= 0x20) ++first;
-  while (last >= first && AText.at(last).unicode() <= 0x20) --last;
-  return AText.mid(first, last - first + 1);
-}
-
 bool IsLoopbackHost(const QString& AHost)
 {
   const QString host = AHost.toLower();
@@ -222,7 +214,7 @@ TUpdaterManifestResult ReadUpdaterManifest(const QString& ABody, const QString& 
   if (!AFiles) return result;
   AFiles->Clear();
   QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(ControllerUpdater::TrimControls(ABody).toUtf8(), &error);
+  const QJsonDocument document = QJsonDocument::fromJson(TrimText(ABody).toUtf8(), &error);
   if (error.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty()) return result;
   result.IsValid = true;
   const QJsonObject manifest = document.object();
@@ -398,7 +390,7 @@ void TBrokerTaskUpdaterVerify::TaskExecute()
     do {
       try {
         int statusCode = 0;
-        const QString body = TrimControls(owner->Get(BuildUrl(), false, true, QString(), statusCode));
+        const QString body = TrimText(owner->Get(BuildUrl(), false, true, QString(), statusCode));
         remoteState = TRemoteDataState::Answered;
         // An error page is no manifest, whatever it holds.
         if (statusCode >= 200 && statusCode <= 299 && !body.isEmpty()) {

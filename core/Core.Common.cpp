@@ -22,20 +22,19 @@
 #include <climits>
 #include <cmath>
 
+QString TrimText(const QString& AText)
+{
+  qsizetype first = 0;
+  qsizetype last = AText.size();
+  while (first < last && AText.at(first).unicode() <= 0x20) ++first;
+  while (last > first && AText.at(last - 1).unicode() <= 0x20) --last;
+  return first == 0 && last == AText.size() ? AText : AText.mid(first, last - first);
+}
+
 namespace CoreCommon {
 
 // A refusal of OpenDocument: a scheme or file type that is never handed to the desktop.
 ERP_EXCEPTION(EOpenDocumentRefused, Exception)
-
-// Removes the characters up to the blank (control characters and " ") at both ends.
-QString TrimText(const QString& AText)
-{
-  qsizetype first = 0;
-  qsizetype last = AText.size() - 1;
-  while (first <= last && AText.at(first).unicode() <= 0x20) ++first;
-  while (last >= first && AText.at(last).unicode() <= 0x20) --last;
-  return AText.mid(first, last - first + 1);
-}
 
 bool IsAsciiDigit(QChar AChar)
 {
@@ -451,7 +450,7 @@ int SafeJsonInteger(const QJsonValue& AValue, int ADefault)
       if (value != NotIntegral) return value >= INT_MIN && value <= INT_MAX ? int(value) : ADefault;
     }
     int result = ADefault;
-    return CoreCommon::ParseInt32(CoreCommon::TrimText(CoreCommon::JsonText(AValue)), result) ? result : ADefault;
+    return CoreCommon::ParseInt32(TrimText(CoreCommon::JsonText(AValue)), result) ? result : ADefault;
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeJsonInteger] exception: "));
     return ADefault;
@@ -470,7 +469,7 @@ qint64 SafeJsonInteger(const QJsonValue& AValue, qint64 ADefault)
       if (value != NotIntegral) return value;
     }
     qint64 result = ADefault;
-    return CoreCommon::ParseInt64(CoreCommon::TrimText(CoreCommon::JsonText(AValue)), result) ? result : ADefault;
+    return CoreCommon::ParseInt64(TrimText(CoreCommon::JsonText(AValue)), result) ? result : ADefault;
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeJsonInteger] exception: "));
     return ADefault;
@@ -495,7 +494,7 @@ double SafeJsonNumber(const QJsonValue& AValue, double ADefault)
   try {
     if (CoreCommon::IsAbsent(AValue)) return ADefault;
     if (AValue.isDouble()) return AValue.toDouble();
-    return SafeNumber(CoreCommon::TrimText(CoreCommon::JsonText(AValue)), ADefault);
+    return SafeNumber(TrimText(CoreCommon::JsonText(AValue)), ADefault);
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeJsonNumber.Double] exception: "));
     return ADefault;
@@ -509,7 +508,7 @@ Nullable<double> SafeJsonNumber(const QJsonValue& AValue, const Nullable<double>
     if (AValue.isDouble()) return Nullable<double>(AValue.toDouble());
     if (!AValue.isString()) return ADefault;
     double result = 0.0;
-    if (CoreCommon::ToDouble(QLocale::c(), CoreCommon::TrimText(AValue.toString()), result)) return Nullable<double>(result);
+    if (CoreCommon::ToDouble(QLocale::c(), TrimText(AValue.toString()), result)) return Nullable<double>(result);
     return ADefault;
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeJsonNumber.NullableDouble] exception: "));
@@ -537,7 +536,7 @@ quint32 SafeJsonColor(const QJsonValue& AValue, quint32 ADefault)
 {
   try {
     if (CoreCommon::IsAbsent(AValue)) return ADefault;
-    const QString text = CoreCommon::TrimText(CoreCommon::JsonText(AValue));
+    const QString text = TrimText(CoreCommon::JsonText(AValue));
     if (text.isEmpty()) return ADefault;
     quint32 result = 0;
     int position = 0;
@@ -561,7 +560,7 @@ double SafeNumber(const QString& AText, double ADefault)
 {
   try {
     double result = ADefault;
-    return CoreCommon::RegionalTextToDouble(CoreCommon::TrimText(AText), result) ? result : ADefault;
+    return CoreCommon::RegionalTextToDouble(TrimText(AText), result) ? result : ADefault;
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeNumber] exception: "));
     return ADefault;
@@ -603,7 +602,7 @@ QString RetrieveEntityTitle(const QJsonValue& AValue, const QString& AKey)
 
 TDateTime RetrieveDate(const QString& AText)
 {
-  const QString text = CoreCommon::TrimText(AText);
+  const QString text = TrimText(AText);
   if (text.size() == 10) {
     try {
       return CoreCommon::DateOfTenCharacters(text);
@@ -629,7 +628,7 @@ TDateTime RetrieveDate(const QString& AText)
 
 TDateTime RetrieveDateTime(const QString& AText)
 {
-  const QString text = CoreCommon::TrimText(AText);
+  const QString text = TrimText(AText);
   const qsizetype size = text.size();
   if (size < 10) return TDateTime(0.0);
   try {
@@ -667,7 +666,7 @@ TDateTime RetrieveDateTime(const QString& AText)
 
 TDateTime RetrieveTime(const QString& AText)
 {
-  const QString text = CoreCommon::TrimText(AText);
+  const QString text = TrimText(AText);
   const qsizetype size = text.size();
   if (size < 5) return TDateTime(0.0);
   const QStringView view(text);
@@ -937,7 +936,7 @@ QString EncodeUrlParam(const QString& AText)
 
 QString NormalizeUrl(const QString& AText)
 {
-  const QString text = CoreCommon::TrimText(AText);
+  const QString text = TrimText(AText);
   const qsizetype dot = text.indexOf(u'.');
   if (dot < 0 || dot == text.size() - 1) return QString();
   if (!text.contains(QStringLiteral("://")) && !text.startsWith(u'/')) return u'/' + text;
@@ -983,7 +982,7 @@ int CompareVersions(const QString& A, const QString& B)
 {
   // " 1.3.0" and "v1.3.0" are the version 1.3.0 as a manifest writer means it.
   const auto bare = [](const QString& AText) {
-    const QString text = CoreCommon::TrimText(AText);
+    const QString text = TrimText(AText);
     return text.startsWith(u'v', Qt::CaseInsensitive) ? text.mid(1) : text;
   };
   const QString leftText = bare(A);
@@ -1025,7 +1024,7 @@ QString IndexToColumnLetters(int AIndex)
 
 QString SafeExcelNumber(const QString& AText)
 {
-  const QString text = CoreCommon::TrimText(AText);
+  const QString text = TrimText(AText);
   try {
     static const QRegularExpression formula(QStringLiteral("[=*/^]"));
     if (text.isEmpty() || text.contains(formula) || text.indexOf(u'+', 1) > 0 || text.indexOf(u'-', 1) > 0) return AText;
@@ -1045,19 +1044,19 @@ QString SafeExcelNumber(const QString& AText)
 bool IsNumber(const QString& AText)
 {
   double value = 0.0;
-  return CoreCommon::RegionalTextToDouble(CoreCommon::TrimText(AText), value);
+  return CoreCommon::RegionalTextToDouble(TrimText(AText), value);
 }
 
 qint64 TextToInt64(const QString& AText)
 {
   qint64 value = 0;
-  return CoreCommon::ParseInt64(CoreCommon::TrimText(AText), value) ? value : -1;
+  return CoreCommon::ParseInt64(TrimText(AText), value) ? value : -1;
 }
 
 int TextToInt(const QString& AText)
 {
   int value = 0;
-  return CoreCommon::ParseInt32(CoreCommon::TrimText(AText), value) ? value : -1;
+  return CoreCommon::ParseInt32(TrimText(AText), value) ? value : -1;
 }
 
 QString IdToText(qint64 AId)
@@ -1153,7 +1152,7 @@ bool IsTrueText(const QString& AText)
 
 bool IsValidEmail(const QString& AText)
 {
-  const QString text = CoreCommon::TrimText(AText);
+  const QString text = TrimText(AText);
   if (text.size() < 6) return false;
   const qsizetype at = text.indexOf(u'@');
   if (at < 1) return false;
@@ -1163,7 +1162,7 @@ bool IsValidEmail(const QString& AText)
 
 bool IsValidPhone(const QString& AText)
 {
-  QString text = CoreCommon::TrimText(AText);
+  QString text = TrimText(AText);
   if (!text.startsWith(u'+')) text.prepend(u'+');
   if (text.size() <= 2) return false;
   for (qsizetype i = 1; i < text.size(); ++i)
@@ -1173,9 +1172,9 @@ bool IsValidPhone(const QString& AText)
 
 QString EnumsToCommaText(const QString& AMask)
 {
-  QString text = CoreCommon::TrimText(AMask);
+  QString text = TrimText(AMask);
   text.replace(u'#', u' ');
   QStringList parts = text.split(u'|');
-  for (QString& part : parts) part = CoreCommon::TrimText(part);
+  for (QString& part : parts) part = TrimText(part);
   return parts.join(u',');
 }

@@ -57,6 +57,8 @@ void InternalSafeTerminate(QThread* AThread) noexcept;
 // must match exactly): the rule of registry keys and codes.
 int CompareTextAscii(const QString& A, const QString& B);
 QString FoldTextAscii(const QString& AText);
+// AText without the characters up to the blank (control characters and " ") at either end.
+QString TrimText(const QString& AText);
 
 // The class name of AObject, followed by "(" + AClass + ")" when the two differ regardless of
 // case: "TContractors(TBaseList)" for a TContractors object failing in code of TBaseList.

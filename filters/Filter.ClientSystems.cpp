@@ -15,16 +15,6 @@ void FilterAppendItem(QString& AUrl, const char* AKey, const QString& AValue)
   AUrl += QLatin1Char('&') + QLatin1String(AKey) + QLatin1Char('=') + EncodeUrlParam(AValue);
 }
 
-// Trimmed of blanks and control characters at both ends.
-QString FilterTrimText(const QString& AText)
-{
-  qsizetype first = 0;
-  qsizetype last = AText.size();
-  while (first < last && AText.at(first) <= QChar(u' ')) ++first;
-  while (last > first && AText.at(last - 1) <= QChar(u' ')) --last;
-  return AText.mid(first, last - first);
-}
-
 }  // namespace FilterClientSystems
 
 TFilterClientSystems::TFilterClientSystems()
@@ -87,9 +77,9 @@ QString TFilterClientSystems::QueryPath() const
   }
   if (FVisible) url += QStringLiteral("&filter_visible=true");
   url += FIsTemplate ? QStringLiteral("&filter_template=true") : QStringLiteral("&filter_template=false");
-  const QString number = FilterTrimText(FNumber);
+  const QString number = TrimText(FNumber);
   if (!number.isEmpty()) FilterAppendItem(url, "filter_id", number);
-  const QString title = FilterTrimText(FTitle);
+  const QString title = TrimText(FTitle);
   if (!title.isEmpty()) FilterAppendItem(url, "filter_name", title);
   bool isSorted = false;
   if (FIsSortByNumber) {

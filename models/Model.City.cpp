@@ -1,13 +1,6 @@
 #include "models/Model.City.h"
 
-QString TrimCityText(const QString& AText)
-{
-  qsizetype begin = 0;
-  qsizetype end = AText.size();
-  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
-  return begin == 0 && end == AText.size() ? AText : AText.mid(begin, end - begin);
-}
+#include "core/Core.Common.h"
 
 TCities::TCities() : TOwnedList(TOwnedListStyle{.DeleteStep = "Delete.2"}) {}
 

@@ -3,13 +3,11 @@
 // they work in; the task that reads cities belongs to those subsystems.
 #pragma once
 
+#include "core/Core.Common.h"
 #include "models/Model.Entity.h"
 #include "models/Model.OwnedList.h"
 
 ERP_EXCEPTION(ECitiesError, Exception)
-
-// AText without leading and trailing characters of code 32 or below (blanks and control characters).
-QString TrimCityText(const QString& AText);
 
 struct TCityFields
 {
@@ -26,11 +24,18 @@ class TCity final : public TEntity<TCity, TCityFields>
   ERP_CLASS(TCity)
  public:
   ERP_FIELD(qint64, Id)
-  ERP_FIELD_FILTERED(QString, Title, TrimCityText)
-  ERP_FIELD_FILTERED(QString, Region, TrimCityText)
+  ERP_FIELD_FILTERED(QString, Title, TrimText)
+  ERP_FIELD_FILTERED(QString, Region, TrimText)
   ERP_FIELD(qint64, CountryId)
-  ERP_FIELD_FILTERED(QString, Country, TrimCityText)
+  ERP_FIELD_FILTERED(QString, Country, TrimText)
   ERP_FIELD(bool, Visible)
+  // SetFields trims the texts as their own setters do.
+  static void NormalizeFields(TCityFields& AFields)
+  {
+    AFields.Title = TrimText(AFields.Title);
+    AFields.Region = TrimText(AFields.Region);
+    AFields.Country = TrimText(AFields.Country);
+  }
 };
 
 // The paged-list base's paging (with the total of items); positions run from 0, there is no

@@ -27,14 +27,6 @@ bool HasControlChar(const QString& AText)
   return false;
 }
 
-QString TrimControls(const QString& AText)
-{
-  qsizetype first = 0, last = AText.size() - 1;
-  while (first <= last && AText.at(first).unicode() <= 0x20) ++first;
-  while (last >= first && AText.at(last).unicode() <= 0x20) --last;
-  return AText.mid(first, last - first + 1);
-}
-
 QString FormatIndexDate(TDateTime AValue)
 {
   const QDate date = AValue.ToDate();
@@ -414,7 +406,7 @@ int TDownloadFiles::LoadFromFile(const QString& AFileName)
     }
     Clear();
     for (int index = 0; index < lines.size(); ++index) {
-      const QString line = TrimControls(lines.at(index));
+      const QString line = TrimText(lines.at(index));
       try {
         const qsizetype p1 = line.indexOf(Sep1), p2 = line.indexOf(Sep2), p3 = line.indexOf(Sep3),
                         p4 = line.indexOf(Sep4), p5 = line.indexOf(Sep5);

@@ -16,7 +16,9 @@
 //     ERP_FIELD(double, Salary)
 //   };
 //
-// The values after Clear are the struct's default member values.
+// The values after Clear are the struct's default member values. An entity whose setters filter a
+// value (a trimmed title) declares `static void NormalizeFields(Fields&)` with the same filters:
+// SetFields applies it, so that no path stores a value its setter would not.
 #pragma once
 
 #include "models/Model.RemoteData.h"
@@ -92,6 +94,7 @@ class TEntity<TSelf, TFields, TLockedItem> : public TRemoteData
   }
   void SetFields(TFields AValue)
   {
+    if constexpr (requires(TFields& F) { TSelf::NormalizeFields(F); }) TSelf::NormalizeFields(AValue);
     TDataLock lock(this);
     if (lock) FFields = std::move(AValue);
   }
@@ -148,7 +151,11 @@ class TEntity<TSelf, TFields, TPlainItem> : public TObject
   void Clear() { FFields = TFields{}; }
 
   const TFields& Snapshot() const noexcept { return FFields; }
-  void SetFields(TFields AValue) { FFields = std::move(AValue); }
+  void SetFields(TFields AValue)
+  {
+    if constexpr (requires(TFields& F) { TSelf::NormalizeFields(F); }) TSelf::NormalizeFields(AValue);
+    FFields = std::move(AValue);
+  }
 
  protected:
   template <class V>

@@ -1,19 +1,12 @@
 #include "models/Model.Product.h"
 
-#include <QtCore/QStringList>
+#include "core/Core.Common.h"
 
-QString TrimProductTitle(const QString& AValue)
-{
-  qsizetype from = 0;
-  qsizetype to = AValue.size();
-  while (from < to && AValue.at(from).unicode() <= 0x20) ++from;
-  while (to > from && AValue.at(to - 1).unicode() <= 0x20) --to;
-  return AValue.mid(from, to - from);
-}
+#include <QtCore/QStringList>
 
 void TProduct::SetTitle(const QString& AValue)
 {
-  Write(&Fields::Title, TrimProductTitle(AValue));
+  Write(&Fields::Title, TrimText(AValue));
 }
 
 QString TProducts::GetTitlesText() const

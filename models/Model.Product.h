@@ -1,6 +1,7 @@
 // Products: the tenant's goods and services, which contractors offer and tenders refer to.
 #pragma once
 
+#include "core/Core.Common.h"
 #include "models/Model.Entity.h"
 #include "models/Model.OwnedList.h"
 
@@ -23,6 +24,8 @@ class TProduct final : public TEntity<TProduct, TProductFields>
   QString Title() const { return Read(&Fields::Title); }
   // Every character up to U+0020 at either end is dropped: a title of blanks is empty.
   void SetTitle(const QString& AValue);
+  // SetFields trims the title as SetTitle does.
+  static void NormalizeFields(TProductFields& AFields) { AFields.Title = TrimText(AFields.Title); }
   ERP_FIELD(bool, Visible)
 };
 
@@ -37,5 +40,3 @@ class TProducts final : public TOwnedList<TProduct, EProductsError>
   QString GetTitlesText() const;
 };
 
-// AValue without the characters up to U+0020 at either end.
-QString TrimProductTitle(const QString& AValue);

@@ -17,6 +17,8 @@ struct TTitleFields
   qint64 ClientSystemId = -1;
   QString Title;  // "name" on the service
   bool Visible = false;
+
+  bool operator==(const TTitleFields&) const = default;
 };
 
 template <class TSelf, class TPolicy = TLockedItem>

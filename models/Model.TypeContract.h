@@ -15,6 +15,8 @@ struct TTypeContractFields
   QString Title{};  // "name" on the service
   bool IsDefault = false;
   bool Visible = false;
+
+  bool operator==(const TTypeContractFields&) const = default;
 };
 
 class TTypeContract final : public TEntity<TTypeContract, TTypeContractFields, TPlainItem>

@@ -30,6 +30,8 @@ struct TTypeDocumentFields
   bool IsControlPartnerDocumentSignSend = false; // "control_return_signed_original_counterparty"
   bool IsControlAccountantSend = false;          // "control_transfer_original_department"
   bool IsControlAccountantReceive = false;       // "control_receipt_original_department"
+
+  bool operator==(const TTypeDocumentFields&) const = default;
 };
 
 class TTypeDocument final : public TEntity<TTypeDocument, TTypeDocumentFields>

@@ -2,13 +2,11 @@
 // for the pick lists; mandatory ones are neither renamed nor deleted on the list screen.
 #pragma once
 
+#include "core/Core.Common.h"
 #include "models/Model.Entity.h"
 #include "models/Model.OwnedList.h"
 
 ERP_EXCEPTION(ETypeExpensesError, Exception)
-
-// AValue without the characters up to U+0020 at either end.
-QString TrimTypeExpenseTitle(const QString& AValue);
 
 struct TTypeExpenseFields
 {
@@ -19,6 +17,8 @@ struct TTypeExpenseFields
   bool IsProject = false;
   bool IsOffice = false;
   bool Visible = false;
+
+  bool operator==(const TTypeExpenseFields&) const = default;
 };
 
 class TTypeExpense final : public TEntity<TTypeExpense, TTypeExpenseFields>
@@ -27,13 +27,13 @@ class TTypeExpense final : public TEntity<TTypeExpense, TTypeExpenseFields>
  public:
   ERP_FIELD(qint64, Id)
   ERP_FIELD(qint64, ClientSystemId)
-  ERP_FIELD_FILTERED(QString, Title, TrimTypeExpenseTitle)
+  ERP_FIELD_FILTERED(QString, Title, TrimText)
   ERP_FIELD(bool, IsMandatory)
   ERP_FIELD(bool, IsProject)
   ERP_FIELD(bool, IsOffice)
   ERP_FIELD(bool, Visible)
-  // Every field at once; the title is trimmed here as by its own setter.
-  void SetFields(TTypeExpenseFields AValue);
+  // SetFields trims the title as its own setter does.
+  static void NormalizeFields(TTypeExpenseFields& AFields) { AFields.Title = TrimText(AFields.Title); }
 };
 
 // The paged-list base's paging; positions run from 0, there is no First or Last.

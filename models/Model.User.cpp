@@ -1,5 +1,7 @@
 #include "models/Model.User.h"
 
+#include "core/Core.Common.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -16,15 +18,6 @@ void WipeSecretText(QString& AText) noexcept
 }
 
 namespace ModelUser {
-
-QString TrimControls(const QString& AText)
-{
-  qsizetype begin = 0;
-  qsizetype end = AText.size();
-  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
-  return AText.mid(begin, end - begin);
-}
 
 }  // namespace ModelUser
 
@@ -54,8 +47,8 @@ QString TUser::Title() const
   TDataLock lock(this);
   if (!lock) return QString();
   const TUserFields& f = LockedFields();
-  return ModelUser::TrimControls(ModelUser::TrimControls(f.LastName) + QLatin1Char(' ') +
-                                 ModelUser::TrimControls(f.FirstName) + QLatin1Char(' ') + f.MiddleName);
+  return TrimText(TrimText(f.LastName) + QLatin1Char(' ') +
+                                 TrimText(f.FirstName) + QLatin1Char(' ') + f.MiddleName);
 }
 
 int TUser::ExperienceWork() const

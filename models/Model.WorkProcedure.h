@@ -15,6 +15,8 @@ struct TWorkProcedureFields
   QString Title{};    // "name" on the service
   QString Document{}; // RTF text here, Base64 of its UTF-8 bytes in "description" on the wire
   bool Visible = false;
+
+  bool operator==(const TWorkProcedureFields&) const = default;
 };
 
 class TWorkProcedure final : public TEntity<TWorkProcedure, TWorkProcedureFields, TPlainItem>

@@ -14,16 +14,6 @@
 
 namespace ControllerAuth {
 
-// Trims blanks and control characters at both ends.
-QString TrimAnswer(const QString& AText)
-{
-  qsizetype begin = 0;
-  qsizetype end = AText.size();
-  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
-  return AText.mid(begin, end - begin);
-}
-
 bool ParseObject(const QString& AText, QJsonObject& AObject)
 {
   const QJsonDocument document = QJsonDocument::fromJson(AText.toUtf8());
@@ -125,7 +115,7 @@ void TBrokerTaskAuth::TaskExecute()
         fields.append(qMakePair(isEmail ? QStringLiteral("email") : QStringLiteral("phone"), FLogin));
         fields.append(qMakePair(QStringLiteral("password"), FPassword));
         int status = 0;
-        const QString answer = TrimAnswer(owner->Post(BuildUrl(), fields, true, true, QString(), status));
+        const QString answer = TrimText(owner->Post(BuildUrl(), fields, true, true, QString(), status));
         remote = TRemoteDataState::Answered;
         QJsonObject object;
         if (ParseObject(answer, object)) {
@@ -164,7 +154,7 @@ void TBrokerTaskAuth::TaskExecute()
     SetTaskState(TBrokerTaskState::Executing);
     try {
       int status = 0;
-      const QString answer = TrimAnswer(owner->Get(BaseUrlOrBroker() + QStringLiteral("/current_user"), true, true,
+      const QString answer = TrimText(owner->Get(BaseUrlOrBroker() + QStringLiteral("/current_user"), true, true,
                                                    QString(), status));
       remote = TRemoteDataState::Answered;
       QJsonObject object;

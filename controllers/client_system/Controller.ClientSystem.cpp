@@ -25,16 +25,6 @@ QJsonValue DateOrNull(TDateTime AValue)
   return text.isEmpty() ? QJsonValue() : QJsonValue(text);
 }
 
-// Trimmed of blanks and control characters at both ends.
-QString TrimText(const QString& AText)
-{
-  qsizetype first = 0;
-  qsizetype last = AText.size();
-  while (first < last && AText.at(first) <= QChar(u' ')) ++first;
-  while (last > first && AText.at(last - 1) <= QChar(u' ')) --last;
-  return AText.mid(first, last - first);
-}
-
 void AppendItem(QString& AUrl, const char* AKey, const QString& AValue)
 {
   AUrl += QLatin1Char('&') + QLatin1String(AKey) + QLatin1Char('=') + EncodeUrlParam(AValue);
@@ -139,7 +129,7 @@ bool ParseClientSystem(const QJsonValue& AValue, TClientSystem* AClientSystem)
   AClientSystem->SetIsTemplate(IsTrueText(text("template")));
   AClientSystem->SetTemplateId(id("template_id"));
   AClientSystem->SetTemplate(RetrieveEntityTitle(o.value(QStringLiteral("erp_template")), QStringLiteral("name")));
-  AClientSystem->SetTitle(ControllerClientSystem::TrimText(text("name")));
+  AClientSystem->SetTitle(TrimText(text("name")));
   AClientSystem->SetCountryId(id("country_id"));
   AClientSystem->SetStructureId(id("register_structure_id"));
   AClientSystem->SetCompanyId(id("register_company_id"));
@@ -503,7 +493,7 @@ bool TBrokerTaskClientSystemsRetrieve_OLD::ParseData(const QJsonValue& AData, co
 
 TClientSystems* BrokerClientSystems(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TClientSystems*>(ABroker->LegacyMember(TBrokerLegacyMember::ClientSystems)) : nullptr;
+  return BrokerMember<TClientSystems>(ABroker, TBrokerLegacyMember::ClientSystems);
 }
 
 void StartClientSystemsRetrieve(TBroker* ABroker, int APage, int ACount, const QString& ATitleFilter,

@@ -51,7 +51,7 @@ QString TDepartmentJobsRetrieveArgs::Query() const
 
 TDepartmentJobs* BrokerDepartmentJobs(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TDepartmentJobs*>(ABroker->LegacyMember(TBrokerLegacyMember::DepartmentJobs)) : nullptr;
+  return BrokerMember<TDepartmentJobs>(ABroker, TBrokerLegacyMember::DepartmentJobs);
 }
 
 void StartDepartmentJobAdd(TBroker* ABroker, const TDepartmentJob* ADepartmentJob)

@@ -69,7 +69,7 @@ QString TGradesRetrieveArgs::Query() const
 
 TGrades* BrokerGrades(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TGrades*>(ABroker->LegacyMember(TBrokerLegacyMember::Grades)) : nullptr;
+  return BrokerMember<TGrades>(ABroker, TBrokerLegacyMember::Grades);
 }
 
 void StartGradeAdd(TBroker* ABroker, const TGrade* AGrade)

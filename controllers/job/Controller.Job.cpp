@@ -66,12 +66,12 @@ QString TJobsRetrieveArgs::Query() const
 
 TJobs* BrokerJobs(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TJobs*>(ABroker->LegacyMember(TBrokerLegacyMember::Jobs)) : nullptr;
+  return BrokerMember<TJobs>(ABroker, TBrokerLegacyMember::Jobs);
 }
 
 TStatusJobAdd* BrokerStatusJobAdd(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TStatusJobAdd*>(ABroker->LegacyMember(TBrokerLegacyMember::StatusJobAdd)) : nullptr;
+  return BrokerMember<TStatusJobAdd>(ABroker, TBrokerLegacyMember::StatusJobAdd);
 }
 
 void StartJobAdd(TBroker* ABroker, const TJob* AJob)

@@ -14,7 +14,7 @@ bool ParseProduct(const QJsonValue& AValue, TProduct* AProduct)
   TProductFields f;
   f.Id = SafeJsonInteger(o.value(QStringLiteral("id")), f.Id);
   f.ClientSystemId = SafeJsonInteger(o.value(QStringLiteral("client_system_id")), f.ClientSystemId);
-  f.Title = TrimProductTitle(SafeJsonString(o.value(QStringLiteral("name")), f.Title));
+  f.Title = TrimText(SafeJsonString(o.value(QStringLiteral("name")), f.Title));
   f.Visible = SafeJsonBoolean(o.value(QStringLiteral("visible")), f.Visible);
   AProduct->SetFields(std::move(f));
   return true;
@@ -59,7 +59,7 @@ QString TProductsRetrieveArgs::Query() const
 
 TProducts* BrokerProducts(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TProducts*>(ABroker->LegacyMember(TBrokerLegacyMember::Products)) : nullptr;
+  return BrokerMember<TProducts>(ABroker, TBrokerLegacyMember::Products);
 }
 
 void StartProductAdd(TBroker* ABroker, const TProduct* AProduct)

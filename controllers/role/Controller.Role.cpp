@@ -414,12 +414,12 @@ QString TRolesRetrieveArgs::Query() const
 
 TRole* BrokerRole(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TRole*>(ABroker->LegacyMember(TBrokerLegacyMember::Role)) : nullptr;
+  return BrokerMember<TRole>(ABroker, TBrokerLegacyMember::Role);
 }
 
 TRoles* BrokerRoles(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TRoles*>(ABroker->LegacyMember(TBrokerLegacyMember::Roles)) : nullptr;
+  return BrokerMember<TRoles>(ABroker, TBrokerLegacyMember::Roles);
 }
 
 void StartRoleRetrieve(TBroker* ABroker, qint64 ARoleId)

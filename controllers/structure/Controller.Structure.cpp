@@ -9,22 +9,11 @@
 
 namespace ControllerStructure {
 
-// The title of a query item: leading and trailing blanks and control characters (codes up to 32)
-// removed.
-QString TrimTitle(const QString& AText)
-{
-  qsizetype first = 0;
-  qsizetype last = AText.size();
-  while (first < last && AText.at(first).unicode() <= 32) ++first;
-  while (last > first && AText.at(last - 1).unicode() <= 32) --last;
-  return AText.mid(first, last - first);
-}
-
 // &filter_name, &filter_visible and the sort, as both retrieves append them.
 void AddFilterItems(QString& AUrl, const TFilterStructuresFields& AValues)
 {
   using Q = TBrokerHttpTask<>;
-  if (const QString title = TrimTitle(AValues.Title); !title.isEmpty())
+  if (const QString title = TrimText(AValues.Title); !title.isEmpty())
     Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);
   if (AValues.Visible) Q::AddQueryItem(AUrl, QStringLiteral("filter_visible"), QStringLiteral("true"));
   if (AValues.IsSortByTitle) Q::AddSortItems(AUrl, QStringLiteral("name"), AValues.IsSortAsc);

@@ -8,16 +8,6 @@
 
 namespace ControllerTypeContract {
 
-// The text without leading and trailing blanks and control characters (codes up to 32).
-QString TrimmedText(const QString& AText)
-{
-  qsizetype begin = 0;
-  qsizetype end = AText.size();
-  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
-  return AText.mid(begin, end - begin);
-}
-
 }  // namespace ControllerTypeContract
 
 QByteArray MakeTypeContractRequestBody(const TTypeContract& ATypeContract)
@@ -66,7 +56,7 @@ QString TTypeContractsRetrieveArgs::Query() const
   TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("page"), QString::number(Filter.Page()));
   TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("count"), QString::number(Filter.Count()));
   if (Filter.Visible()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_visible"), QStringLiteral("true"));
-  const QString title = ControllerTypeContract::TrimmedText(Filter.Title());
+  const QString title = TrimText(Filter.Title());
   if (!title.isEmpty()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_name"), title);
   if (Filter.IsSortByTitle()) TBrokerHttpTask<>::AddSortItems(url, QStringLiteral("name"), Filter.IsSortAsc());
   return url;
@@ -79,9 +69,7 @@ TTypeContracts* BrokerTypeContracts(const TBroker* ABroker)
 
 TStatusTypeContractAdd* BrokerStatusTypeContractAdd(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TStatusTypeContractAdd*>(
-                       ABroker->LegacyMember(TBrokerLegacyMember::StatusTypeContractAdd))
-                 : nullptr;
+  return BrokerMember<TStatusTypeContractAdd>(ABroker, TBrokerLegacyMember::StatusTypeContractAdd);
 }
 
 void StartTypeContractAdd(TBroker* ABroker, const TTypeContract* ATypeContract)

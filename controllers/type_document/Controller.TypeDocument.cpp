@@ -119,39 +119,29 @@ QString TTypeDocumentsRetrieveArgs::Query() const
   return url;
 }
 
-namespace ControllerTypeDocument {
-
-template <class T>
-T* Member(const TBroker* ABroker, TBrokerLegacyMember AMember)
-{
-  return ABroker ? dynamic_cast<T*>(ABroker->LegacyMember(AMember)) : nullptr;
-}
-
-}  // namespace ControllerTypeDocument
-
 TTypeDocuments* BrokerTypeDocuments(const TBroker* ABroker)
 {
-  return ControllerTypeDocument::Member<TTypeDocuments>(ABroker, TBrokerLegacyMember::TypeDocuments);
+  return BrokerMember<TTypeDocuments>(ABroker, TBrokerLegacyMember::TypeDocuments);
 }
 
 TStatusTypeDocumentAdd* BrokerStatusTypeDocumentAdd(const TBroker* ABroker)
 {
-  return ControllerTypeDocument::Member<TStatusTypeDocumentAdd>(ABroker, TBrokerLegacyMember::StatusTypeDocumentAdd);
+  return BrokerMember<TStatusTypeDocumentAdd>(ABroker, TBrokerLegacyMember::StatusTypeDocumentAdd);
 }
 
 TStatusTypeDocumentUpdate* BrokerStatusTypeDocumentUpdate(const TBroker* ABroker)
 {
-  return ControllerTypeDocument::Member<TStatusTypeDocumentUpdate>(ABroker, TBrokerLegacyMember::StatusTypeDocumentUpdate);
+  return BrokerMember<TStatusTypeDocumentUpdate>(ABroker, TBrokerLegacyMember::StatusTypeDocumentUpdate);
 }
 
 TStatusTypeDocumentCheck* BrokerStatusTypeDocumentCheck(const TBroker* ABroker)
 {
-  return ControllerTypeDocument::Member<TStatusTypeDocumentCheck>(ABroker, TBrokerLegacyMember::StatusTypeDocumentCheck);
+  return BrokerMember<TStatusTypeDocumentCheck>(ABroker, TBrokerLegacyMember::StatusTypeDocumentCheck);
 }
 
 TStatusTypeDocumentDelete* BrokerStatusTypeDocumentDelete(const TBroker* ABroker)
 {
-  return ControllerTypeDocument::Member<TStatusTypeDocumentDelete>(ABroker, TBrokerLegacyMember::StatusTypeDocumentDelete);
+  return BrokerMember<TStatusTypeDocumentDelete>(ABroker, TBrokerLegacyMember::StatusTypeDocumentDelete);
 }
 
 void StartTypeDocumentsRetrieve(TBroker* ABroker, const TFilterTypeDocuments* AFilter)

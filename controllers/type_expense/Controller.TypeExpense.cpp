@@ -14,7 +14,7 @@ bool ParseTypeExpense(const QJsonValue& AValue, TTypeExpense* ATypeExpense)
   TTypeExpenseFields f;
   f.Id = SafeJsonInteger(o.value(QStringLiteral("id")), f.Id);
   f.ClientSystemId = SafeJsonInteger(o.value(QStringLiteral("client_system_id")), f.ClientSystemId);
-  f.Title = TrimTypeExpenseTitle(SafeJsonString(o.value(QStringLiteral("name"))));
+  f.Title = TrimText(SafeJsonString(o.value(QStringLiteral("name"))));
   f.IsMandatory = SafeJsonBoolean(o.value(QStringLiteral("mandatory")), f.IsMandatory);
   f.IsProject = SafeJsonBoolean(o.value(QStringLiteral("project")), f.IsProject);
   f.IsOffice = SafeJsonBoolean(o.value(QStringLiteral("office")), f.IsOffice);
@@ -46,7 +46,7 @@ void TTypeExpenseEntity::WriteQuery(QString& AUrl, const TFilterTypeExpenses& AF
   const TFilterTypeExpensesFields& f = AFilter.Values();
   Q::AddClientSystemItem(AUrl, f.ClientSystemId);
   Q::AddPagingItems(AUrl, AFilter.IsPages(), AFilter.Page(), AFilter.Count());
-  if (const QString title = TrimTypeExpenseTitle(f.Title); !title.isEmpty())
+  if (const QString title = TrimText(f.Title); !title.isEmpty())
     Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);
   if (f.IsProject) Q::AddQueryItem(AUrl, QStringLiteral("filter_project"), QStringLiteral("true"));
   if (f.IsOfficeMonth) Q::AddQueryItem(AUrl, QStringLiteral("filter_office"), QStringLiteral("true"));

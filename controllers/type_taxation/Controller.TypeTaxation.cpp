@@ -142,7 +142,7 @@ QString TTypeTaxationsRetrieveArgs::Query() const
 
 TTypeTaxations* BrokerTypeTaxations(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TTypeTaxations*>(ABroker->LegacyMember(TBrokerLegacyMember::TypeTaxations)) : nullptr;
+  return BrokerMember<TTypeTaxations>(ABroker, TBrokerLegacyMember::TypeTaxations);
 }
 
 void StartTypeTaxationsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int ACount,

@@ -10,16 +10,6 @@
 
 namespace ControllerUserGroupRequests {
 
-// Blanks and control characters off both ends.
-QString TrimControls(const QString& AText)
-{
-  qsizetype begin = 0;
-  qsizetype end = AText.size();
-  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
-  return AText.mid(begin, end - begin);
-}
-
 }  // namespace ControllerUserGroupRequests
 
 // =============================================================================================
@@ -103,7 +93,7 @@ QString TBrokerTaskUserGroupsRequestsRetrieve::BuildUrl() const
   QString url = BaseUrlOrBroker() + ExpandPath(QStringLiteral("/main/my_requests?#locale#"));
   AddQueryItem(url, QStringLiteral("page"), QString::number(f.Page()));
   AddQueryItem(url, QStringLiteral("count"), QString::number(f.Count()));
-  const QString title = ControllerUserGroupRequests::TrimControls(f.Title);
+  const QString title = TrimText(f.Title);
   if (!title.isEmpty()) AddQueryItem(url, QStringLiteral("filter_name"), title);
   if (f.IsSortByTitle) AddSortItems(url, QStringLiteral("name"), f.IsSortAsc);
   return url;

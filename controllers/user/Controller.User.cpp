@@ -12,15 +12,6 @@
 
 namespace ControllerUser {
 
-QString UserTrimText(const QString& AText)
-{
-  qsizetype begin = 0;
-  qsizetype end = AText.size();
-  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
-  return AText.mid(begin, end - begin);
-}
-
 QString UserText(const QJsonObject& AObject, const char* AKey)
 {
   return SafeJsonString(AObject.value(QLatin1String(AKey)));
@@ -137,7 +128,7 @@ bool ParseUser(const QJsonValue& AValue, TUser* AUser)
   AUser->SetJob(UserNameOf(o, "job", "name"));
   AUser->SetLeaderId(UserJsonId(o, "leader_id"));
   const QJsonValue leader = o.value(QStringLiteral("leader"));
-  AUser->SetLeader(UserTrimText(RetrieveEntityTitle(leader, QStringLiteral("surname")) + QLatin1Char(' ') +
+  AUser->SetLeader(TrimText(RetrieveEntityTitle(leader, QStringLiteral("surname")) + QLatin1Char(' ') +
                             RetrieveEntityTitle(leader, QStringLiteral("name")) + QLatin1Char(' ') +
                             RetrieveEntityTitle(leader, QStringLiteral("patronymic"))));
   AUser->SetIsLeaderForMe(UserFlag(o, "is_leader"));
@@ -216,11 +207,11 @@ QByteArray MakeUserRequestBody(const TUser* AUser, bool AIsCreate)
     o.insert(QStringLiteral("type_motivation_id"), UserIdValue(AUser->TypeMotivationId()));
     o.insert(QStringLiteral("home_address"), UserTextOrNull(AUser->HomeAddress()));
     o.insert(QStringLiteral("education"), UserTextOrNull(AUser->Education()));
-    const QString cv = UserTrimText(AUser->CVFileName());
+    const QString cv = TrimText(AUser->CVFileName());
     if (!cv.isEmpty()) UserAddFile(o, QStringLiteral("cv"), AUser->CVFileName());
-    const QString characteristics = UserTrimText(AUser->CharacteristicsFileName());
+    const QString characteristics = TrimText(AUser->CharacteristicsFileName());
     if (!characteristics.isEmpty()) UserAddFile(o, QStringLiteral("characteristics"), AUser->CharacteristicsFileName());
-    const QString certificate = UserTrimText(AUser->CertificateFileName());
+    const QString certificate = TrimText(AUser->CertificateFileName());
     if (!certificate.isEmpty()) UserAddFile(o, QStringLiteral("certificate"), AUser->CertificateFileName());
     o.insert(QStringLiteral("languages"), UserTextOrNull(AUser->Languages()));
     o.insert(QStringLiteral("birthday"), UserDateValue(AUser->Birthday()));
@@ -429,7 +420,7 @@ QString TBrokerTaskUsersRetrieve::BuildUrl() const
   path.replace(QStringLiteral("#user#"), IdToText(f.UserId));
   QString url = BaseUrlOrBroker() + ExpandPath(path);
   const auto text = [&url](const char* AKey, const QString& AValue) {
-    const QString value = UserTrimText(AValue);
+    const QString value = TrimText(AValue);
     if (!value.isEmpty()) AddQueryItem(url, QLatin1String(AKey), value);
   };
   AddClientSystemItem(url, f.ClientSystemId);

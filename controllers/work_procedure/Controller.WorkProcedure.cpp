@@ -8,16 +8,6 @@
 
 namespace ControllerWorkProcedure {
 
-// The text without leading and trailing blanks and control characters (codes up to 32).
-QString TrimmedText(const QString& AText)
-{
-  qsizetype begin = 0;
-  qsizetype end = AText.size();
-  while (begin < end && AText.at(begin).unicode() <= 32) ++begin;
-  while (end > begin && AText.at(end - 1).unicode() <= 32) --end;
-  return AText.mid(begin, end - begin);
-}
-
 }  // namespace ControllerWorkProcedure
 
 QByteArray MakeWorkProcedureBody(const TWorkProcedure& AWorkProcedure)
@@ -66,7 +56,7 @@ QString TWorkProceduresRetrieveArgs::Query() const
   TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("page"), QString::number(Filter.Page()));
   TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("count"), QString::number(Filter.Count()));
   if (Filter.Visible()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_visible"), QStringLiteral("true"));
-  const QString title = ControllerWorkProcedure::TrimmedText(Filter.Title());
+  const QString title = TrimText(Filter.Title());
   if (!title.isEmpty()) TBrokerHttpTask<>::AddQueryItem(url, QStringLiteral("filter_name"), title);
   if (Filter.IsSortByTitle()) TBrokerHttpTask<>::AddSortItems(url, QStringLiteral("name"), Filter.IsSortAsc());
   return url;
@@ -79,16 +69,12 @@ TWorkProcedures* BrokerWorkProcedures(const TBroker* ABroker)
 
 TStatusWorkProcedureAdd* BrokerStatusWorkProcedureAdd(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TStatusWorkProcedureAdd*>(
-                       ABroker->LegacyMember(TBrokerLegacyMember::StatusWorkProcedureAdd))
-                 : nullptr;
+  return BrokerMember<TStatusWorkProcedureAdd>(ABroker, TBrokerLegacyMember::StatusWorkProcedureAdd);
 }
 
 TStatusWorkProcedureUpdate* BrokerStatusWorkProcedureUpdate(const TBroker* ABroker)
 {
-  return ABroker ? dynamic_cast<TStatusWorkProcedureUpdate*>(
-                       ABroker->LegacyMember(TBrokerLegacyMember::StatusWorkProcedureUpdate))
-                 : nullptr;
+  return BrokerMember<TStatusWorkProcedureUpdate>(ABroker, TBrokerLegacyMember::StatusWorkProcedureUpdate);
 }
 
 void StartWorkProcedureAdd(TBroker* ABroker, const TWorkProcedure* AWorkProcedure)

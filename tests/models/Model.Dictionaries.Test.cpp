@@ -4,10 +4,16 @@
 // exception classes off its base, and a specialisation can set another copy step.
 #include "models/Model.Department.h"
 #include "models/Model.EmailTemplate.h"
+#include "models/Model.Structure.h"
+#include "models/Model.TypeContract.h"
+#include "models/Model.TypeDocument.h"
+#include "models/Model.TypeExpense.h"
 #include "models/Model.TypeFreelancer.h"
 #include "models/Model.TypeFreelancerTemplate.h"
 #include "models/Model.TypeInvoice.h"
 #include "models/Model.TypeMotivation.h"
+#include "models/Model.TypeProperty.h"
+#include "models/Model.WorkProcedure.h"
 #include "support/Test.Guards.h"
 #include "support/Test.Lock.h"
 #include "support/Test.Log.h"
@@ -15,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <concepts>
+#include <type_traits>
 #include <vector>
 
 namespace ModelDictionariesTest {
@@ -38,8 +45,10 @@ struct TDictionaryListKind
   static constexpr const char* CopyStep = "Add.4";
 };
 
-using DictionaryLists = ::testing::Types<TDepartments, TEmailTemplates, TTypeFreelancers, TTypeFreelancerTemplates,
-                                         TTypeInvoices, TTypeMotivations>;
+using DictionaryLists =
+    ::testing::Types<TTypeDocuments, TStructures, TTypeExpenses, TTypeContracts, TTypeProperties, TWorkProcedures,
+                     TDepartments, TEmailTemplates, TTypeFreelancers, TTypeFreelancerTemplates, TTypeInvoices,
+                     TTypeMotivations>;
 
 template <class TList>
 class DictionaryListBehaviour : public ::testing::Test
@@ -63,6 +72,8 @@ class DictionaryListBehaviour : public ::testing::Test
     return result;
   }
   static QString ClassOf(const Exception& AError) { return QString::fromLatin1(AError.ClassName()); }
+  // A locked item carries the states of TRemoteData; a plain one is a bare value.
+  static constexpr bool IsLocked = std::is_base_of_v<TData, Item>;
 };
 
 TYPED_TEST_SUITE(DictionaryListBehaviour, DictionaryLists);
@@ -162,12 +173,16 @@ TYPED_TEST(DictionaryListBehaviour, ItemAssignFromAnotherClassTakesOnlyTheStates
   using Item = typename TestFixture::Item;
   Item item;
   item.SetId(42);
-  TypeParam list;  // a TData of another class
-  list.SetRemoteError(QStringLiteral("500"));
-  EXPECT_EQ(item.Assign(&list), 0);
+  if constexpr (TestFixture::IsLocked) {
+    TypeParam list;  // a TData of another class
+    list.SetRemoteError(QStringLiteral("500"));
+    EXPECT_EQ(item.Assign(&list), 0);
+    EXPECT_EQ(item.RemoteError(), QStringLiteral("500"));
+  } else {
+    EXPECT_EQ(item.Assign(nullptr), 0);  // a plain item copies only its own class; nothing clears it
+  }
   EXPECT_TRUE(item.Snapshot() == Item().Snapshot());
   EXPECT_EQ(item.Id(), -1);
-  EXPECT_EQ(item.RemoteError(), QStringLiteral("500"));
 }
 
 TYPED_TEST(DictionaryListBehaviour, FailedCopiesRaiseAndLogTheListsOwnExceptionClasses)
@@ -177,32 +192,35 @@ TYPED_TEST(DictionaryListBehaviour, FailedCopiesRaiseAndLogTheListsOwnExceptionC
   const QString name = QString::fromLatin1(TypeParam::StaticClassName());
   const QString listError = QString::fromLatin1(typename Kind::ListError(QString()).ClassName());
   const QString itemError = QString::fromLatin1(typename Kind::ItemError(QString()).ClassName());
-  const TestGuards::TLockLimitGuard limit(20);
-  TestLog::TLogCapture log;
+  // Only a locked item can be held by another thread; a plain item's copy has no way to fail here.
+  if constexpr (TestFixture::IsLocked) {
+    const TestGuards::TLockLimitGuard limit(20);
+    TestLog::TLogCapture log;
 
-  TypeParam list;
-  Item item;
-  {
-    TestLock::TLockHolder hold(item);
-    EXPECT_EQ(list.Add(&item), -1);
-  }
-  EXPECT_EQ(list.Count(), 0) << "a failed add leaves the list as it was";
-  EXPECT_TRUE(log.Lines().contains(QStringLiteral("[%1.%2] exception: %3, detail: Add a new item failed with code: -1")
-                                       .arg(name, QLatin1String(Kind::CopyStep), listError)))
-      << log.Lines().join(QLatin1Char('\n')).toStdString();
+    TypeParam list;
+    Item item;
+    {
+      TestLock::TLockHolder hold(item);
+      EXPECT_EQ(list.Add(&item), -1);
+    }
+    EXPECT_EQ(list.Count(), 0) << "a failed add leaves the list as it was";
+    EXPECT_TRUE(log.Lines().contains(QStringLiteral("[%1.%2] exception: %3, detail: Add a new item failed with code: -1")
+                                         .arg(name, QLatin1String(Kind::CopyStep), listError)))
+        << log.Lines().join(QLatin1Char('\n')).toStdString();
 
-  TypeParam source;
-  this->Fill(source, {1, 2});
-  source.SetTotalPages(3);
-  {
-    TestLock::TLockHolder hold(*source.GetItem(1));
-    EXPECT_EQ(list.Assign(&source), -1);
+    TypeParam source;
+    this->Fill(source, {1, 2});
+    source.SetTotalPages(3);
+    {
+      TestLock::TLockHolder hold(*source.GetItem(1));
+      EXPECT_EQ(list.Assign(&source), -1);
+    }
+    EXPECT_EQ(list.Count(), 0) << "a failed copy leaves the target cleared";
+    EXPECT_EQ(list.TotalPages(), 0);
+    EXPECT_TRUE(log.Lines().contains(QStringLiteral("[%1.Assign] index: 1, exception: %2, detail: Assign failed with code: -1")
+                                         .arg(name, itemError)))
+        << log.Lines().join(QLatin1Char('\n')).toStdString();
   }
-  EXPECT_EQ(list.Count(), 0) << "a failed copy leaves the target cleared";
-  EXPECT_EQ(list.TotalPages(), 0);
-  EXPECT_TRUE(log.Lines().contains(QStringLiteral("[%1.Assign] index: 1, exception: %2, detail: Assign failed with code: -1")
-                                       .arg(name, itemError)))
-      << log.Lines().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace ModelDictionariesTest

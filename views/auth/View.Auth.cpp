@@ -55,16 +55,6 @@ constexpr int SelectBottomMargin = 30;
 constexpr int CancelHeight = 40;
 constexpr int PhotoSize = 72;
 
-// Blanks and control characters off both ends.
-QString TrimControl(const QString& AText)
-{
-  qsizetype b = 0;
-  qsizetype e = AText.size();
-  while (b < e && AText.at(b).unicode() <= 32) ++b;
-  while (e > b && AText.at(e - 1).unicode() <= 32) --e;
-  return AText.mid(b, e - b);
-}
-
 // One keyring entry per login; e-mail logins do not depend on letter case.
 QString KeyringKey(const QString& ALogin)
 {
@@ -245,12 +235,12 @@ QString TViewAuth::LogPrefix(const char* AMethod) const
 
 QString TViewAuth::Login() const
 {
-  return ViewAuth::TrimControl(EditLogin->text());
+  return TrimText(EditLogin->text());
 }
 
 void TViewAuth::SetLogin(const QString& AValue)
 {
-  EditLogin->setText(ViewAuth::TrimControl(AValue));
+  EditLogin->setText(TrimText(AValue));
 }
 
 QString TViewAuth::Password() const

@@ -71,11 +71,7 @@ TViewPasswordBase::TViewPasswordBase(QWidget* AParent, TBroker* ABroker) : TView
 
 QString TViewPasswordBase::TrimField(const QString& AText)
 {
-  qsizetype first = 0;
-  qsizetype last = AText.size() - 1;
-  while (first <= last && AText.at(first).unicode() <= 0x20) ++first;
-  while (last >= first && AText.at(last).unicode() <= 0x20) --last;
-  return AText.mid(first, last - first + 1);
+  return TrimText(AText);
 }
 
 QString TViewPasswordBase::ConnectionText()

@@ -1,6 +1,7 @@
 // Document types without the service: the reader's edge cases, the body as parsed JSON and the
 // query items of both retrieves exactly as they go on the wire.
 #include "controllers/type_document/Controller.TypeDocument.h"
+#include "support/Test.Json.h"
 #include "support/Test.Log.h"
 
 #include <QtCore/QJsonArray>
@@ -8,12 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace ControllerTypeDocumentJsonTest {
-
-QJsonValue Json(const char* AText)
-{
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray(AText));
-  return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-}
 
 QJsonObject Body(const TTypeDocument& AItem)
 {
@@ -41,7 +36,7 @@ TEST(TypeDocumentJson, FlagsReadTrueForJsonTrueAndTheTextsTrueOnOneInAnyCase)
     SCOPED_TRACE(c.Mandatory);
     TTypeDocument item;
     const QByteArray text = QByteArray(R"({"id":4,"mandatory":)") + c.Mandatory + "}";
-    ASSERT_TRUE(ParseTypeDocument(Json(text.constData()), &item));
+    ASSERT_TRUE(ParseTypeDocument(TestJson::JsonValue(text.constData()), &item));
     EXPECT_EQ(item.IsMandatory(), c.IsMandatory);
   }
 }
@@ -51,7 +46,7 @@ TEST(TypeDocumentJson, ReaderFillsEveryFieldAndKeepsTheTrueDefaultOfTheOriginals
   TTypeDocument item;
   item.SetTitle(QStringLiteral("stale"));
   item.SetIsApproveByLawyer(true);
-  ASSERT_TRUE(ParseTypeDocument(Json(R"({"id":"3000000000","client_system_id":7,"name":"Акт & #1"})"), &item));
+  ASSERT_TRUE(ParseTypeDocument(TestJson::JsonValue(R"({"id":"3000000000","client_system_id":7,"name":"Акт & #1"})"), &item));
   const TTypeDocumentFields f = item.Snapshot();
   EXPECT_EQ(f.Id, 3000000000LL) << "ids read as 64 bits";
   EXPECT_EQ(f.ClientSystemId, 7);
@@ -59,7 +54,7 @@ TEST(TypeDocumentJson, ReaderFillsEveryFieldAndKeepsTheTrueDefaultOfTheOriginals
   EXPECT_FALSE(f.IsApproveByLawyer) << "the reader clears the entry first";
   EXPECT_TRUE(f.IsControlPartnerDocumentReturn) << "a missing key keeps its default";
 
-  ASSERT_TRUE(ParseTypeDocument(Json(R"({"control_receipt_original_counterparty":false,"approval_lawyer":"ON",
+  ASSERT_TRUE(ParseTypeDocument(TestJson::JsonValue(R"({"control_receipt_original_counterparty":false,"approval_lawyer":"ON",
     "created_lawyer_request":true,"creation_by_department_request":"1","creation_by_user_request":true,
     "approval_by_department":true,"control_process_signing_original_company":true,"control_transfer_counterparty":true,
     "control_receipt_counterparty":true,"control_return_signed_original_counterparty":true,
@@ -91,13 +86,13 @@ TEST(TypeDocumentJson, ReaderRefusesNoEntryAndValuesThatAreNoObjectWithoutTouchi
 TEST(TypeDocumentJson, ListReaderKeepsEveryObjectAndFailsOnAnElementThatIsNoObject)
 {
   TTypeDocuments list;
-  ASSERT_TRUE(ParseTypeDocuments(Json(R"([{"id":5},{"id":-1},{"id":"3000000000"}])"), &list));
+  ASSERT_TRUE(ParseTypeDocuments(TestJson::JsonValue(R"([{"id":5},{"id":-1},{"id":"3000000000"}])"), &list));
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list.GetItem(2)->Id(), 3000000000LL);
-  EXPECT_FALSE(ParseTypeDocuments(Json(R"([{"id":5},7])"), &list));
+  EXPECT_FALSE(ParseTypeDocuments(TestJson::JsonValue(R"([{"id":5},7])"), &list));
   EXPECT_EQ(list.Count(), 0);
-  ASSERT_TRUE(ParseTypeDocuments(Json("[]"), &list));
-  EXPECT_FALSE(ParseTypeDocuments(Json("[]"), nullptr));
+  ASSERT_TRUE(ParseTypeDocuments(TestJson::JsonValue("[]"), &list));
+  EXPECT_FALSE(ParseTypeDocuments(TestJson::JsonValue("[]"), nullptr));
 }
 
 TEST(TypeDocumentJson, BodyCarriesEveryKeyWithNullForNoTenantAndABlankTitle)
