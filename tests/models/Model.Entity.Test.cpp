@@ -1,8 +1,11 @@
 // The entity engine: items of both kinds copy as a whole, fail a copy whose lock cannot be had
 // with the item's own log line, and lists replace or merge by id.
 #include "models/Model.Entity.h"
+#include "models/Model.City.h"
 #include "models/Model.Industry.h"
 #include "models/Model.OwnedList.h"
+#include "models/Model.Product.h"
+#include "models/Model.TypeExpense.h"
 #include "support/Test.Guards.h"
 #include "support/Test.Lock.h"
 #include "support/Test.Log.h"
@@ -173,6 +176,26 @@ TEST(EntityItem, PartsBeyondTheFieldsCopyAndClearWithThem)
   EXPECT_EQ(target.Assign(&source), -1);
   EXPECT_EQ(target.Id(), -1);
   EXPECT_TRUE(target.Note.isEmpty());
+}
+
+TEST(EntityItem, SetFieldsStoresWhatTheSettersWould)
+{
+  const QString padded = QStringLiteral(" \t Аренда офиса\r\n");
+  const QString trimmed = QStringLiteral("Аренда офиса");
+
+  TProduct product;
+  product.SetFields({.Title = padded});
+  EXPECT_EQ(product.Title(), trimmed);
+
+  TCity city;
+  city.SetFields({.Title = padded, .Region = padded, .Country = QStringLiteral("  ")});
+  EXPECT_EQ(city.Title(), trimmed);
+  EXPECT_EQ(city.Region(), trimmed);
+  EXPECT_TRUE(city.Country().isEmpty());
+
+  TTypeExpense expense;
+  expense.SetFields({.Title = padded});
+  EXPECT_EQ(expense.Title(), trimmed);
 }
 
 TEST(EntityList, ReplaceClearsFirstAndMergeUpdatesInPlaceOrAdds)
