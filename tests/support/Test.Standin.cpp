@@ -115,7 +115,8 @@ bool TTestStandin::Start(const QString& ASeedFile, const QStringList& AExtraArgs
   QByteArray line;
   QElapsedTimer timer;
   timer.start();
-  while (!line.contains('\n') && timer.elapsed() < 10000) {
+  // A loaded machine (parallel tests, password hashes of the seed) can take seconds to listen.
+  while (!line.contains('\n') && timer.elapsed() < 30000) {
     if (FProcess->state() != QProcess::Running) break;
     FProcess->waitForReadyRead(100);
     line += FProcess->readAllStandardOutput();
