@@ -49,6 +49,11 @@ struct CollectionRules {
     std::function<int(WriteContext&)> before;
     // After the write, under the store lock, with the stored entity.
     std::function<void(WriteContext&, const nlohmann::json& stored)> after;
+    // The entity as every answer shows it, under the store lock: records of other collections that
+    // belong to it nested in. Empty: the stored document as it is.
+    std::function<nlohmann::json(App&, std::int64_t tenant, const nlohmann::json& doc)> view;
+    // The answer of a write, under the store lock, when it is not the written entity as viewed.
+    std::function<nlohmann::json(App&, std::int64_t tenant, const nlohmann::json& stored)> written;
 };
 
 struct App {

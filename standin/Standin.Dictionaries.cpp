@@ -22,7 +22,21 @@ struct Dictionary {
     // The sign-up list's "country_id" keeps only entries of that country; otherwise entries of no
     // country come with them.
     bool signUpCountryOnly = false;
+    // The role right that writes need, when it is not the collection's own.
+    std::string_view rightKey = {};
+    // Every filter of the sign-up list compares whole values ("filter_code=eu" finds no "eur"),
+    // and the list items "filter_ids[]" and "filter_codes[]" filter by "id" and "code".
+    bool signUpExact = false;
 };
+
+// "ids" -> "id", "codes" -> "code": the field that a list item of the plural name filters by.
+void dictSingularFilters(ListQuery& query)
+{
+    for (ListQuery::Filter& filter : query.filters) {
+        filter.exact = true;
+        if (filter.field == "ids" || filter.field == "codes") filter.field.pop_back();
+    }
+}
 
 const std::vector<Dictionary>& dictionaries()
 {
@@ -30,7 +44,7 @@ const std::vector<Dictionary>& dictionaries()
         {"industries", {}, {}, true},
         {"countries", {}, {}, false},
         {"grades", {}, {"lvl", "salary", "travel_sum"}, false},
-        {"cities", {"town_id"}, {}, false},
+        {"cities", {"town_id"}, {}, true, true},
         {"type_taxations", {}, {"vat"}, false},
         {"products", {}, {}, false},
         {"clientsdeparts", {"department_job_id"}, {}, true},
@@ -44,6 +58,14 @@ const std::vector<Dictionary>& dictionaries()
         {"type_contracts", {}, {}, false},
         {"type_properties", {}, {}, true, true},
         {"work_procedures", {}, {}, false},
+        {"type_projects", {}, {"default_project_bonus"}, false},
+        {"type_bonus_projects", {}, {"begin_amount", "end_amount", "bonus_percent"}, false, false, "type_projects"},
+        {"currencies", {}, {}, true, false, {}, true},
+        {"departments", {}, {}, false},
+        {"type_freelancers", {}, {}, false},
+        {"type_invoices", {}, {}, false},
+        {"type_motivations", {}, {}, false},
+        {"setup_motivations", {}, {}, false, false, "type_motivations"},
     };
     return table;
 }
@@ -147,6 +169,10 @@ void dictSignUpList(App& app, const Dictionary& dict, Request& req, Response& re
         res.fail(error->status, error->text);
         return;
     }
+    if (dict.signUpExact) dictSingularFilters(query);
+    const std::string collection(dict.collection);
+    const CollectionRules* rules = nullptr;
+    if (auto it = app.rules.find(collection); it != app.rules.end()) rules = &it->second;
     nlohmann::json data = nlohmann::json::array();
     ListPage page;
     {
@@ -164,7 +190,10 @@ void dictSignUpList(App& app, const Dictionary& dict, Request& req, Response& re
             visible.docs.push_back(doc);
         }
         page = runList(visible, query);
-        for (const nlohmann::json* doc : page.items) data.push_back(query.schema ? project(*doc, *query.schema) : *doc);
+        for (const nlohmann::json* doc : page.items) {
+            nlohmann::json shown = rules && rules->view ? rules->view(app, kSignUpCatalogue, *doc) : *doc;
+            data.push_back(query.schema ? project(shown, *query.schema) : std::move(shown));
+        }
     }
     res.setHeader("Total-Count", std::to_string(page.total));
     res.setHeader("Total-Pages", std::to_string(page.pages));
@@ -210,6 +239,7 @@ void registerDictionaryRoutes(App& app)
         const std::string collection(dict.collection);
         CollectionRules& rules = app.rules[collection];
         for (const std::string_view field : dict.numberFields) rules.numberFields.emplace(field);
+        if (!dict.rightKey.empty()) rules.rightKey = std::string(dict.rightKey);
         rules.before = collection == "bets" ? dictBeforeBetWrite : dictBeforeWrite;
         if (dict.signUp)
             app.router.add("GET", "/sign_up/" + collection, Access::Public,

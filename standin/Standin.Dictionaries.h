@@ -1,7 +1,8 @@
 // The reference dictionaries (industries, countries, grades, cities, taxation types, products,
 // department jobs, jobs, lead sources, lead ways, bets, document, expense, contract and property
-// types, structures, work procedures): their write rules, the "is it still referenced" checks and
-// the lists that the sign-up wizard reads without a session.
+// types, structures, work procedures, project types and their bonuses, currencies, departments,
+// freelancer, invoice and motivation types with their setups): their write rules, the "is it still
+// referenced" checks and the lists that the sign-up wizard reads without a session.
 #pragma once
 
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "Standin.Roles.h"
 #include "Standin.Seed.h"
 #include "Standin.Server.h"
+#include "Standin.TypeRecords.h"
 #include "Standin.Users.h"
 
 namespace {
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
         standin::registerClientSystemRoutes(app);
         standin::registerHomeRoutes(app);
         standin::registerDictionaryRoutes(app);
+        standin::registerTypeRecordRoutes(app);
         standin::registerResourceRoutes(app);
         if (options.seedFile && !standin::loadSeed(app, *options.seedFile))
             std::fprintf(stderr, "erp-standin: the database holds data; the seed was not loaded\n");

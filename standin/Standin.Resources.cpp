@@ -217,6 +217,21 @@ nlohmann::json resourcesAnswer(const nlohmann::json& doc, const std::optional<nl
     return schema ? project(doc, *schema) : doc;
 }
 
+const CollectionRules* resourcesRules(const App& app, const std::string& collection)
+{
+    auto it = app.rules.find(collection);
+    return it == app.rules.end() ? nullptr : &it->second;
+}
+
+// The entity as answered: viewed through the collection's rules, then cut to the schema. Call under
+// the store lock.
+nlohmann::json resourcesShown(App& app, const CollectionRules* rules, std::int64_t tenant, const nlohmann::json& doc,
+                              const std::optional<nlohmann::json>& schema)
+{
+    if (rules && rules->view) return resourcesAnswer(rules->view(app, tenant, doc), schema);
+    return resourcesAnswer(doc, schema);
+}
+
 void resourcesList(App& app, Request& req, Response& res, const std::string& collection)
 {
     ListQuery query;
@@ -227,13 +242,17 @@ void resourcesList(App& app, Request& req, Response& res, const std::string& col
     // The page is written straight into the answer: no copies of the stored documents.
     std::string body = "{\"success\":true,\"data\":[";
     ListPage page;
+    const CollectionRules* rules = resourcesRules(app, collection);
     {
         auto lock = app.store.lock();
         Bucket& bucket = app.store.bucket(req.session->tenant, collection);
         page = runList(bucket, query);
         for (std::size_t i = 0; i < page.items.size(); ++i) {
             if (i > 0) body += ',';
-            if (query.schema)
+            if (rules && rules->view)
+                body += resourcesShown(app, rules, req.session->tenant, *page.items[i], query.schema)
+                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            else if (query.schema)
                 body += project(*page.items[i], *query.schema).dump(-1, ' ', false,
                                                                     nlohmann::json::error_handler_t::replace);
             else
@@ -268,7 +287,7 @@ void resourcesGet(App& app, Request& req, Response& res)
         res.fail(404);
         return;
     }
-    res.ok(resourcesAnswer(*doc, schema));
+    res.ok(resourcesShown(app, resourcesRules(app, t.collection), req.session->tenant, *doc, schema));
 }
 
 void resourcesWrite(App& app, Request& req, Response& res, bool create)
@@ -327,7 +346,8 @@ void resourcesWrite(App& app, Request& req, Response& res, bool create)
         stored = std::move(*updated);
     }
     if (rules && rules->after) rules->after(ctx, stored);
-    res.ok(resourcesAnswer(stored, schema));
+    if (rules && rules->written) res.ok(resourcesAnswer(rules->written(app, s.tenant, stored), schema));
+    else res.ok(resourcesShown(app, rules, s.tenant, stored, schema));
 }
 
 void resourcesDelete(App& app, Request& req, Response& res)
