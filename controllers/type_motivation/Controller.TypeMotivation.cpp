@@ -234,8 +234,9 @@ QJsonObject TypeMotivationExtendedToJson(const TTypeMotivation* AItem)
   for (const TTypeMotivationTableFormat& table : format.Tables) {
     QJsonArray steps;
     for (const TTypeMotivationStepFormat& s : table.Steps)
-      steps.append(QJsonObject{{QLatin1String(table.StepKey), QString::number(s.Step)},
-                               {QStringLiteral("percent_settlement_bonus"), ControllerTypeMotivation::Percent(f.*s.Value, table.Key)}});
+      steps.append(QJsonObject{
+          {QLatin1String(table.StepKey), QString::number(s.Step)},
+          {QStringLiteral("percent_settlement_bonus"), ControllerTypeMotivation::Percent(f.*s.Value, table.Key)}});
     data.insert(QLatin1String(table.Key), steps);
   }
   for (const TTypeMotivationSwitchFormat& s : format.Switches) data.insert(QLatin1String(s.Key), f.*s.Value);
@@ -248,12 +249,14 @@ QJsonObject TypeMotivationExtendedToJson(const TTypeMotivation* AItem)
 
 QByteArray MakeTypeMotivationBody(const TTypeMotivation& AItem)
 {
-  return ControllerTypeMotivation::MakeBody("MakeTypeMotivationBody", "type_motivation", [&] { return TypeMotivationToJson(&AItem, false); });
+  return ControllerTypeMotivation::MakeBody("MakeTypeMotivationBody", "type_motivation",
+                                            [&] { return TypeMotivationToJson(&AItem, false); });
 }
 
 QByteArray MakeTypeMotivationExtendedBody(const TTypeMotivation& AItem)
 {
-  return ControllerTypeMotivation::MakeBody("MakeTypeMotivationExtendedBody", "setup_motivation", [&] { return TypeMotivationExtendedToJson(&AItem); });
+  return ControllerTypeMotivation::MakeBody("MakeTypeMotivationExtendedBody", "setup_motivation",
+                                            [&] { return TypeMotivationExtendedToJson(&AItem); });
 }
 
 bool ParseTypeMotivation(const QJsonValue& AValue, TTypeMotivation* AItem)
