@@ -566,84 +566,95 @@ void TBrokerHttpTask<void>::TaskExecute()
       isLocal = true;
       throw ETaskStep(QStringLiteral("Invalid input."));
     }
-    const TBrokerHttpMethod method = Method();
-    QByteArray body;
-    if (method == TBrokerHttpMethod::Post || method == TBrokerHttpMethod::Put) {
-      try {
-        body = BuildBody();
-      } catch (...) {
-        isLocal = true;  // a failed body is never sent
-        throw;
-      }
-    }
-    do {
-      SetRetryCount(RetryCount() - 1);
-      try {
-        const QString url = BuildUrl();
-        int status = 0;
-        TBrokerPagesInfo pages;
-        QString answer;
-        const QString contentType = ContentType();
-        switch (method) {
-          case TBrokerHttpMethod::Get:
-            if (ResultKind() == TBrokerResultKind::List)
-              answer = owner->GetWithPagesInfo(url, pages.TotalItems, pages.TotalPages, pages.CurrentPage, true,
-                                               IsURLEncode(), contentType, status, IsPureRead());
-            else
-              answer = owner->Get(url, true, IsURLEncode(), contentType, status, IsPureRead());
-            break;
-          case TBrokerHttpMethod::Post:
-            answer = owner->Post(url, body, true, IsURLEncode(), contentType, status);
-            break;
-          case TBrokerHttpMethod::Put:
-            answer = owner->Put(url, body, true, IsURLEncode(), contentType, status);
-            break;
-          case TBrokerHttpMethod::Delete:
-            answer = owner->Delete(url, true, IsURLEncode(), status);
-            break;
+    const int retryCount = RetryCount();
+    for (;;) {  // one pass per request of the operation (NextRequest)
+      const TBrokerHttpMethod method = Method();
+      QByteArray body;
+      if (method == TBrokerHttpMethod::Post || method == TBrokerHttpMethod::Put) {
+        try {
+          body = BuildBody();
+        } catch (...) {
+          isLocal = true;  // a failed body is never sent
+          throw;
         }
-        // No status and no text: the connection failed before any answer came (ConnectFailed).
-        if (status <= 0 && answer.isEmpty()) throw ETaskStep(MethodFailText(method));
-        answer = answer.trimmed();
-        remote = TRemoteDataState::Answered;
-        if (!answer.isEmpty()) {
-          QJsonParseError parseError;
-          const QJsonDocument document = QJsonDocument::fromJson(answer.toUtf8(), &parseError);
-          if (!document.isObject()) throw ETaskStep(MethodFailText(method));
-          const QJsonObject object = document.object();
-          if (!object.isEmpty()) {
-            const TBrokerAnswer answerKind = ReadSuccess(object.value(QStringLiteral("success")), status);
-            if (answerKind == TBrokerAnswer::Unusable) {
-              SetRetryCount(-1);
-              isAccepted = true;  // the service answered; a new sign-in would not change that
-              remote = TRemoteDataState::ParseFailed;
-              throw ETaskStep(QStringLiteral("Parse answer failed."));
-            }
-            if (answerKind == TBrokerAnswer::Accepted) {
-              remote = TRemoteDataState::Success;
-              error.clear();
-              isAccepted = true;
-              if (!ParseData(object.value(QStringLiteral("data")), pages)) {
+      }
+      do {
+        SetRetryCount(RetryCount() - 1);
+        try {
+          const QString url = BuildUrl();
+          int status = 0;
+          TBrokerPagesInfo pages;
+          QString answer;
+          const QString contentType = ContentType();
+          switch (method) {
+            case TBrokerHttpMethod::Get:
+              if (ResultKind() == TBrokerResultKind::List)
+                answer = owner->GetWithPagesInfo(url, pages.TotalItems, pages.TotalPages, pages.CurrentPage, true,
+                                                 IsURLEncode(), contentType, status, IsPureRead());
+              else
+                answer = owner->Get(url, true, IsURLEncode(), contentType, status, IsPureRead());
+              break;
+            case TBrokerHttpMethod::Post:
+              answer = owner->Post(url, body, true, IsURLEncode(), contentType, status);
+              break;
+            case TBrokerHttpMethod::Put:
+              answer = owner->Put(url, body, true, IsURLEncode(), contentType, status);
+              break;
+            case TBrokerHttpMethod::Delete:
+              answer = owner->Delete(url, true, IsURLEncode(), status);
+              break;
+          }
+          // No status and no text: the connection failed before any answer came (ConnectFailed).
+          if (status <= 0 && answer.isEmpty()) throw ETaskStep(MethodFailText(method));
+          answer = answer.trimmed();
+          remote = TRemoteDataState::Answered;
+          if (!answer.isEmpty()) {
+            QJsonParseError parseError;
+            const QJsonDocument document = QJsonDocument::fromJson(answer.toUtf8(), &parseError);
+            if (!document.isObject()) throw ETaskStep(MethodFailText(method));
+            const QJsonObject object = document.object();
+            if (!object.isEmpty()) {
+              const TBrokerAnswer answerKind = ReadSuccess(object.value(QStringLiteral("success")), status);
+              if (answerKind == TBrokerAnswer::Unusable) {
                 SetRetryCount(-1);
-                remote = TRemoteDataState::ParseFailed;  // accepted, but nothing usable came
-                throw ETaskStep(ResultKind() == TBrokerResultKind::List ? QStringLiteral("Parse the list failed.")
-                                                                        : QStringLiteral("Parse answer failed."));
+                isAccepted = true;  // the service answered; a new sign-in would not change that
+                remote = TRemoteDataState::ParseFailed;
+                throw ETaskStep(QStringLiteral("Parse answer failed."));
               }
-              SetTaskState(TBrokerTaskState::Success);
-            } else {
-              error = QString::number(status);
-              if (status > 0) remote = TRemoteDataState::Success;
-              SetRetryCount(-1);
+              if (answerKind == TBrokerAnswer::Accepted) {
+                remote = TRemoteDataState::Success;
+                error.clear();
+                isAccepted = true;
+                if (!ParseData(object.value(QStringLiteral("data")), pages)) {
+                  SetRetryCount(-1);
+                  remote = TRemoteDataState::ParseFailed;  // accepted, but nothing usable came
+                  throw ETaskStep(ResultKind() == TBrokerResultKind::List ? QStringLiteral("Parse the list failed.")
+                                                                          : QStringLiteral("Parse answer failed."));
+                }
+                SetTaskState(TBrokerTaskState::Success);
+              } else {
+                error = QString::number(status);
+                if (status > 0) remote = TRemoteDataState::Success;
+                SetRetryCount(-1);
+              }
             }
           }
+          if (TaskState() != TBrokerTaskState::Success) throw ETaskStep(MethodFailText(method));
+        } catch (const ETaskStep&) {
+        } catch (...) {
+          LogCurrentException(place + QStringLiteral(".1] exception: "));
         }
-        if (TaskState() != TBrokerTaskState::Success) throw ETaskStep(MethodFailText(method));
-      } catch (const ETaskStep&) {
-      } catch (...) {
-        LogCurrentException(place + QStringLiteral(".1] exception: "));
-      }
-    } while (RetryCount() >= 0 && TaskState() != TBrokerTaskState::Success);
-    if (TaskState() != TBrokerTaskState::Success) throw ETaskStep(FailText());
+      } while (RetryCount() >= 0 && TaskState() != TBrokerTaskState::Success);
+      if (TaskState() != TBrokerTaskState::Success) throw ETaskStep(FailText());
+      if (!NextRequest()) break;
+      // The next request has its own tries and its own outcome: the operation succeeds only when
+      // every one of its requests was accepted.
+      SetTaskState(TBrokerTaskState::Executing);
+      SetRetryCount(retryCount);
+      remote = TRemoteDataState::Waiting;
+      error.clear();
+      isAccepted = false;
+    }
   } catch (const ETaskStep&) {
     SetTaskState(TBrokerTaskState::Failed);
   } catch (...) {

@@ -289,6 +289,11 @@ class TBrokerHttpTask<void> : public TBrokerTask
   // Whether a failure asks the broker for a new sign-in. Tasks that run before anyone is signed
   // in (registration, the currency lookup) answer false.
   virtual bool IsReAuthAllowed() const { return true; }
+  // Asked after a request was accepted and its "data" read: true when the operation sends another
+  // request next (the hooks above then describe that one; it gets the tries the first one had).
+  // The task succeeds only when its last request is accepted; a refused or unanswered request
+  // ends it with that request's outcome and sends nothing further.
+  virtual bool NextRequest() { return false; }
   // The head of the task's log lines, to which ".1] exception: " and the like are appended:
   // "[<class>.TaskExecute" by default.
   virtual QString LogHead() const;

@@ -25,7 +25,8 @@
 //   };
 //
 // Optional members of the traits: `static void WriteDeleteQuery(QString&, const Item&)` (items
-// after the locale of a delete), `static constexpr bool IsReAuth = false` (a task that never asks
+// after the locale of a delete), `static void WriteRetrieveQuery(QString&, const Item&)` (the same
+// for a single retrieve), `static constexpr bool IsReAuth = false` (a task that never asks
 // for a new sign-in, such as the currency lookup), `static constexpr bool IsTotalItemsRead = true`
 // (a list takes "Total-Count" into TotalItems), `static constexpr TEntityListStore ListStore =
 // TEntityListStore::MergeById` (a list retrieve merges its page into the status's list instead of
@@ -185,7 +186,7 @@ class TEntityDeleteTask : public TEntityItemTask<TSelf, TTraits, true>
   }
 };
 
-// GET <Path>/<id>?locale=..; the entity read goes into the status object.
+// GET <Path>/<id>?locale=.. and the traits' retrieve items; the entity read goes into the status object.
 template <class TSelf, class TTraits>
 class TEntityRetrieveTask : public TEntityItemTask<TSelf, TTraits, true>
 {
@@ -194,7 +195,13 @@ class TEntityRetrieveTask : public TEntityItemTask<TSelf, TTraits, true>
 
  protected:
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
-  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true); }
+  QString BuildUrl() const override
+  {
+    QString url = this->EntityUrl(this->Entity()->Id(), true);
+    if constexpr (requires(QString& AUrl, const typename TTraits::Item& AItem) { TTraits::WriteRetrieveQuery(AUrl, AItem); })
+      TTraits::WriteRetrieveQuery(url, *this->Entity());
+    return url;
+  }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
 };
 
