@@ -12,3 +12,10 @@ bool IsEntityFieldAllowed(const QString& AFields, const char* AToken)
 {
   return AFields.isEmpty() || AFields.contains(QLatin1String(AToken), Qt::CaseSensitive);
 }
+
+TDateTime ReadEntityStamp(const QJsonValue& AValue)
+{
+  const QString text = TrimText(SafeJsonString(AValue));
+  const TDateTime value = RetrieveDateTime(text);
+  return text.size() > 10 ? UtcToLocalDateTime(value) : value;
+}

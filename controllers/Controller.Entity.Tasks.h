@@ -25,15 +25,19 @@
 //   };
 //
 // Optional members of the traits: `static void WriteDeleteQuery(QString&, const Item&)` (items
-// after the locale of a delete), `static void WriteRetrieveQuery(QString&, const Item&)` (the same
-// for a single retrieve), `static constexpr bool IsReAuth = false` (a task that never asks
+// after the locale of a delete), `static constexpr bool IsReAuth = false` (a task that never asks
 // for a new sign-in, such as the currency lookup), `static constexpr bool IsTotalItemsRead = true`
 // (a list takes "Total-Count" into TotalItems), `static constexpr TEntityListStore ListStore =
 // TEntityListStore::MergeById` (a list retrieve merges its page into the status's list instead of
-// replacing it; document types).
+// replacing it; document types), `static constexpr bool IsItemLocaleSent = false` (the URLs of
+// the single-item operations carry no locale item; the list's still does; freelancer types),
+// `static void WriteRetrieveQuery(QString&, const Item&)` and `WriteUpdateQuery` (items of a
+// single retrieve or an update, as WriteDeleteQuery), and a list query that needs the task's
+// locale: `static void WriteQuery(QString&, const Filter&, const QString& ALocale)`.
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
+#include "core/Core.DateTime.h"
 #include "models/Model.BaseList.h"
 
 #include <QtCore/QByteArray>
@@ -56,6 +60,10 @@ enum class TEntityListStore { Replace, MergeById };
 // A field mask allows a field when it is empty or holds the field's token ("#vat#") exactly as
 // written, letter case included.
 bool IsEntityFieldAllowed(const QString& AFields, const char* AToken);
+
+// A "created_at"/"updated_at" of an answer: a value with a time is UTC and comes back in local
+// time; a date alone is a calendar date and stays that date; anything else is 0.
+TDateTime ReadEntityStamp(const QJsonValue& AValue);
 
 // The outcome policies every newer task of an entity shares.
 template <class TTraits, class TBase>
@@ -102,6 +110,15 @@ class TEntityItemTask : public TEntityTaskBase<TTraits, TBrokerHttpTaskEntity<ty
 
  protected:
   bool CheckInputs() const override { return !IsIdNeeded || this->Entity()->Id() >= 0; }
+  // Path + "/" + id + "?locale=..", or without the locale item when the traits say so.
+  QString ItemUrl(qint64 AId, bool AIsWithId) const
+  {
+    if constexpr (requires { TTraits::IsItemLocaleSent; })
+      if (!TTraits::IsItemLocaleSent)
+        return this->BaseUrlOrBroker() +
+               this->ExpandPath(QLatin1String(TTraits::Path) + (AIsWithId ? QStringLiteral("/#id#") : QString()), AId);
+    return this->EntityUrl(AId, AIsWithId);
+  }
   // The entity in the answer: a present object is read and stored; an absent one is accepted
   // only when AIsNeeded is false (the status's entity then stays cleared).
   bool StoreAnswerItem(const QJsonValue& AData, bool AIsNeeded)
@@ -151,7 +168,7 @@ class TEntityAddTask : public TEntityBodyTask<TSelf, TTraits, false>
  protected:
   TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Post; }
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
-  QString BuildUrl() const override { return this->EntityUrl(-1, false); }
+  QString BuildUrl() const override { return this->ItemUrl(-1, false); }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
 };
 
@@ -164,7 +181,13 @@ class TEntityUpdateTask : public TEntityBodyTask<TSelf, TTraits, true>
 
  protected:
   TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Put; }
-  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true); }
+  QString BuildUrl() const override
+  {
+    QString url = this->ItemUrl(this->Entity()->Id(), true);
+    if constexpr (requires(QString& AUrl, const typename TTraits::Item& AItem) { TTraits::WriteUpdateQuery(AUrl, AItem); })
+      TTraits::WriteUpdateQuery(url, *this->Entity());
+    return url;
+  }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, false); }
 };
 
@@ -179,7 +202,7 @@ class TEntityDeleteTask : public TEntityItemTask<TSelf, TTraits, true>
   TBrokerHttpMethod Method() const override { return TBrokerHttpMethod::Delete; }
   QString BuildUrl() const override
   {
-    QString url = this->EntityUrl(this->Entity()->Id(), true);
+    QString url = this->ItemUrl(this->Entity()->Id(), true);
     if constexpr (requires(QString& AUrl, const typename TTraits::Item& AItem) { TTraits::WriteDeleteQuery(AUrl, AItem); })
       TTraits::WriteDeleteQuery(url, *this->Entity());
     return url;
@@ -197,7 +220,7 @@ class TEntityRetrieveTask : public TEntityItemTask<TSelf, TTraits, true>
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
   QString BuildUrl() const override
   {
-    QString url = this->EntityUrl(this->Entity()->Id(), true);
+    QString url = this->ItemUrl(this->Entity()->Id(), true);
     if constexpr (requires(QString& AUrl, const typename TTraits::Item& AItem) { TTraits::WriteRetrieveQuery(AUrl, AItem); })
       TTraits::WriteRetrieveQuery(url, *this->Entity());
     return url;
@@ -237,7 +260,10 @@ class TEntityListRetrieveTask : public TEntityTaskBase<TTraits, TBrokerHttpTask<
   QString BuildUrl() const override
   {
     QString url = this->EntityUrl(-1, false);
-    TTraits::WriteQuery(url, FFilter);
+    if constexpr (requires(QString& AUrl, const Filter& AFilter) { TTraits::WriteQuery(AUrl, AFilter, QString()); })
+      TTraits::WriteQuery(url, FFilter, this->Locale());
+    else
+      TTraits::WriteQuery(url, FFilter);
     return url;
   }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages) override

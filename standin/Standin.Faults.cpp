@@ -116,6 +116,13 @@ std::optional<std::string> FaultBook::add(const nlohmann::json& spec)
         f.status = 200;
         if (!spec.contains("body")) return "an answer needs a body";
         f.body = spec["body"].dump();
+        if (auto h = spec.find("headers"); h != spec.end()) {
+            if (!h->is_object()) return "headers must be an object of texts";
+            for (const auto& [name, value] : h->items()) {
+                if (!value.is_string()) return "headers must be an object of texts";
+                f.headers.emplace_back(name, value.get<std::string>());
+            }
+        }
     } else if (kind == "empty") {
         f.kind = Fault::Empty;
         f.status = 200;

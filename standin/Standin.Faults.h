@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,7 @@ struct Fault {
     enum Kind { Html, Malformed, Delay, Drop, Answer, Empty };
     Kind kind = Html;
     std::string body;    // Answer: the JSON text answered
+    std::vector<std::pair<std::string, std::string>> headers;  // Answer: extra headers ("Total-Pages")
     std::string path;    // exact decoded path, or a prefix when it ends with "*"
     std::string method;  // empty: any
     int status = 500;
@@ -43,8 +45,9 @@ struct Fault {
 
 class FaultBook {
 public:
-    // Reads {"path", "kind", "method"?, "status"?, "delay_ms"?, "times"?, "body"?}; error text when
-    // invalid. Kind "answer" answers "body" (any JSON) with "status" (default 200); kind "empty" answers
+    // Reads {"path", "kind", "method"?, "status"?, "delay_ms"?, "times"?, "body"?, "headers"?}; error
+    // text when invalid. Kind "answer" answers "body" (any JSON) with "status" (default 200) and the
+    // texts of "headers" (an object) as headers; kind "empty" answers
     // no body at all with "status" (default 200, below 400).
     std::optional<std::string> add(const nlohmann::json& spec);
     // The fault for this request, counting it down; nullopt when none is scripted.

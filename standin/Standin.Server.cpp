@@ -350,6 +350,7 @@ void serverDispatch(App& app, const httplib::Request& hreq, httplib::Response& h
             break;
         case Fault::Answer:
             hres.status = fault->status;
+            for (const auto& [name, value] : fault->headers) hres.set_header(name, value);
             hres.set_content(fault->body, "application/json");
             return;
         case Fault::Empty:

@@ -1,0 +1,135 @@
+#include "controllers/type_freelancer/Controller.TypeFreelancer.h"
+
+#include "controllers/Controller.Broker.h"
+#include "core/Core.Common.h"
+#include "core/Core.Logging.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+
+QJsonObject TypeFreelancerToJson(const TTypeFreelancer* AItem)
+{
+  QJsonObject result;
+  if (!AItem) return result;
+  const TTypeFreelancerFields f = AItem->Snapshot();
+  if (f.Id >= 0) result.insert(QStringLiteral("id"), f.Id);
+  result.insert(QStringLiteral("client_system_id"), f.ClientSystemId >= 0 ? QJsonValue(f.ClientSystemId) : QJsonValue());
+  result.insert(QStringLiteral("is_template"), f.IsTemplate);
+  result.insert(QStringLiteral("visible"), f.Visible);
+  const TLocaleValue* title = AItem->Title();
+  for (const QString& code : title->LocaleCodesToArray()) {
+    const QString text = TrimText(title->GetValue(code));
+    result.insert(QStringLiteral("name_") + code, text.isEmpty() ? QJsonValue() : QJsonValue(text));
+  }
+  return result;
+}
+
+QByteArray MakeTypeFreelancerBody(const TTypeFreelancer* AItem)
+{
+  try {
+    return QJsonDocument(QJsonObject{{QStringLiteral("type_freelancer"), TypeFreelancerToJson(AItem)}})
+        .toJson(QJsonDocument::Compact);
+  } catch (...) {
+    // Logged at level Info as designed; the task that needs the body then sends nothing.
+    const TExceptionInfo e = CurrentExceptionInfo();
+    TLogger::Send(QStringLiteral("[MakeTypeFreelancerBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") +
+                      e.Message,
+                  TLogLevel::Info);
+    throw;
+  }
+}
+
+bool ParseTypeFreelancer(const QJsonValue& AValue, TTypeFreelancer* AItem)
+{
+  if (!AItem) return false;
+  AItem->Clear();
+  if (!AValue.isObject()) return true;
+  const QJsonObject o = AValue.toObject();
+  TTypeFreelancerFields f;
+  f.Id = SafeJsonInteger(o.value(QStringLiteral("id")), f.Id);
+  f.ClientSystemId = SafeJsonInteger(o.value(QStringLiteral("client_system_id")), f.ClientSystemId);
+  f.Created = ReadEntityStamp(o.value(QStringLiteral("created_at")));
+  f.Updated = ReadEntityStamp(o.value(QStringLiteral("updated_at")));
+  f.IsTemplate = SafeJsonBoolean(o.value(QStringLiteral("is_template")), false);
+  f.Visible = SafeJsonBoolean(o.value(QStringLiteral("visible")), false);
+  TLocaleValue title;
+  const QString prefix = QStringLiteral("name_");
+  for (auto it = o.constBegin(); it != o.constEnd(); ++it)
+    if (it.key().startsWith(prefix, Qt::CaseSensitive)) title.SetValue(it.key().mid(prefix.size()), SafeJsonString(it.value()));
+  AItem->SetFields(std::move(f));
+  AItem->SetTitle(&title);
+  return true;
+}
+
+bool ParseTypeFreelancers(const QJsonValue& AValue, TTypeFreelancers* AList)
+{
+  if (!AList) return false;
+  AList->Clear();
+  TTypeFreelancer item;
+  for (const QJsonValue& value : AValue.toArray()) {
+    if (!value.isObject()) continue;
+    if (!ParseTypeFreelancer(value, &item) || AList->Add(&item) != 0) {
+      AList->Clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+QString TypeFreelancersResponseSchema(const QString& ALocale)
+{
+  const QJsonArray only{QStringLiteral("id"), QStringLiteral("name_") + ALocale, QStringLiteral("visible")};
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("only"), only}}).toJson(QJsonDocument::Compact));
+}
+
+void TTypeFreelancerEntity::WriteQuery(QString& AUrl, const TFilterTypeFreeLancers& AFilter, const QString& ALocale)
+{
+  using Q = TBrokerHttpTask<>;
+  const TFilterTypeFreeLancersFields& f = AFilter.Values();
+  Q::AddIdItem(AUrl, QStringLiteral("filter_client_system"), f.ClientSystemId);
+  Q::AddQueryItem(AUrl, QStringLiteral("page"), QString::number(AFilter.Page()));
+  Q::AddQueryItem(AUrl, QStringLiteral("count"), QString::number(AFilter.Count()));
+  if (!f.Response) Q::AddQueryItem(AUrl, QStringLiteral("response_schema"), TypeFreelancersResponseSchema(ALocale));
+  if (const QString title = TrimText(f.Title); !title.isEmpty()) Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);
+  if (f.Visible) Q::AddQueryItem(AUrl, QStringLiteral("filter_visible"), QStringLiteral("true"));
+  if (f.IsSortByTitle) Q::AddSortItems(AUrl, QStringLiteral("name"), f.IsSortAsc);
+}
+
+void TTypeFreelancerEntity::WriteRetrieveQuery(QString& AUrl, const TTypeFreelancer& AItem)
+{
+  TBrokerHttpTask<>::AddIdItem(AUrl, QStringLiteral("client_system_id"), AItem.ClientSystemId());
+}
+
+void TTypeFreelancerEntity::WriteUpdateQuery(QString& AUrl, const TTypeFreelancer& AItem)
+{
+  TBrokerHttpTask<>::AddIdItem(AUrl, QStringLiteral("filter_client_system"), AItem.ClientSystemId());
+}
+
+int StartTypeFreelancerAdd(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const TTypeFreelancer* AEntity)
+{
+  return StartEntityTask<TBrokerTaskTypeFreelancerAdd>(ABroker, AStatus, AEntity, "Empty data", false, QString());
+}
+
+int StartTypeFreelancerDelete(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const TTypeFreelancer* AEntity)
+{
+  return StartEntityTask<TBrokerTaskTypeFreelancerDelete>(ABroker, AStatus, AEntity, "Empty data",
+                                                          AEntity && AEntity->Id() < 0);
+}
+
+int StartTypeFreelancerRetrieve(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const TTypeFreelancer* AEntity)
+{
+  return StartEntityTask<TBrokerTaskTypeFreelancerRetrieve>(ABroker, AStatus, AEntity, "Empty data",
+                                                            AEntity && AEntity->Id() < 0);
+}
+
+int StartTypeFreelancersRetrieve(TBroker* ABroker, const TTypeFreelancersStatusPtr& AStatus,
+                                 const TFilterTypeFreeLancers* AFilter)
+{
+  return StartEntityTask<TBrokerTaskTypeFreelancersRetrieve>(ABroker, AStatus, AFilter, "Empty filter", false);
+}
+
+int StartTypeFreelancerUpdate(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const TTypeFreelancer* AEntity)
+{
+  return StartEntityTask<TBrokerTaskTypeFreelancerUpdate>(ABroker, AStatus, AEntity, "Empty data",
+                                                          AEntity && AEntity->Id() < 0, QString());
+}
