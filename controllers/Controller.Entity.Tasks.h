@@ -29,7 +29,8 @@
 // for a new sign-in, such as the currency lookup), `static constexpr bool IsTotalItemsRead = true`
 // (a list takes "Total-Count" into TotalItems), `static constexpr TEntityListStore ListStore =
 // TEntityListStore::MergeById` (a list retrieve merges its page into the status's list instead of
-// replacing it; document types).
+// replacing it; document types), `static constexpr bool IsLocaleSent = false` (no "?locale=.." in
+// any URL of the entity; project type bonuses).
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
@@ -75,11 +76,16 @@ class TEntityTaskBase : public TBase
     else
       return true;
   }
-  // Path + "/" + id (empty below 0) + "?locale=..".
-  QString EntityUrl(qint64 AId, bool AIsWithId) const
+  // Path + "/" + id (empty below 0) + ASuffix + "?locale=.." (the locale unless the traits say
+  // IsLocaleSent = false).
+  QString EntityUrl(qint64 AId, bool AIsWithId, const char* ASuffix = "") const
   {
-    return this->BaseUrlOrBroker() +
-           this->ExpandPath(QLatin1String(TTraits::Path) + (AIsWithId ? QStringLiteral("/#id#?#locale#") : QStringLiteral("?#locale#")), AId);
+    bool isLocaleSent = true;
+    if constexpr (requires { TTraits::IsLocaleSent; }) isLocaleSent = TTraits::IsLocaleSent;
+    QString path = QLatin1String(TTraits::Path);
+    if (AIsWithId) path += QStringLiteral("/#id#") + QLatin1String(ASuffix);
+    if (isLocaleSent) path += QStringLiteral("?#locale#");
+    return this->BaseUrlOrBroker() + this->ExpandPath(path, AId);
   }
 };
 
@@ -198,6 +204,22 @@ class TEntityRetrieveTask : public TEntityItemTask<TSelf, TTraits, true>
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
 };
 
+// GET <Path>/<id>/duplicate?locale=..: the service stores a copy of the entity and answers it;
+// the copy (with its own id) goes into the status object. The GET creates, so it is sent once.
+template <class TSelf, class TTraits>
+class TEntityDuplicateTask : public TEntityItemTask<TSelf, TTraits, true>
+{
+ public:
+  using TEntityItemTask<TSelf, TTraits, true>::TEntityItemTask;
+
+ protected:
+  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
+  bool IsPureRead() const override { return false; }
+  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true, "/duplicate"); }
+  QString FailText() const override { return QStringLiteral("Duplicate a entity failed."); }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
+};
+
 // GET <Path>?locale=.. and the filter's items, with the paging headers. The page REPLACES the
 // status object's list (the start routine emptied it); an empty page has no paging.
 template <class TSelf, class TTraits>
@@ -284,4 +306,14 @@ int StartEntityTask(TBroker* ABroker, const std::shared_ptr<TStatus>& AStatus, c
 {
   BrokerCheckStart(ABroker, AStatus.get(), AData, AEmptyData);
   return BrokerStartHttpTask<TTask>(ABroker, AStatus, {.IsRefused = AIsRefused}, AData, AArgs...);
+}
+
+// The start routine of an operation on one entity named by its id (retrieve, delete, duplicate):
+// as StartEntityTask, raising "Empty id" for an id below 0; the task carries an entity with that id.
+template <class TTask, class TStatus>
+int StartEntityIdTask(TBroker* ABroker, const std::shared_ptr<TStatus>& AStatus, qint64 AId)
+{
+  typename TTask::Item item;
+  item.SetId(AId);
+  return StartEntityTask<TTask>(ABroker, AStatus, AId >= 0 ? &item : nullptr, "Empty id", false);
 }

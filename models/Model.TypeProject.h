@@ -17,16 +17,16 @@ struct TTypeProjectFields
   TDateTime Created = TDateTime();  // local time
   TDateTime Updated = TDateTime();  // local time
   qint64 ClientSystemId = -1;
-  QString Title;  // "name" on the service
+  QString Title{};  // "name" on the service
   bool IsDefault = false;
   bool Visible = false;
-  QList<qint64> TimePlanTemplatesId;
-  QList<qint64> EstimateTemplatesId;
+  QList<qint64> TimePlanTemplatesId{};
+  QList<qint64> EstimateTemplatesId{};
   qint64 InquirerTemplateId = -1;
   double DefaultBonus = 0.0;
-  QList<qint64> BonusesId;
+  QList<qint64> BonusesId{};
   qint64 AuthorId = -1;
-  QString Author;  // surname, name and patronymic
+  QString Author{};  // surname, name and patronymic
 };
 
 class TTypeProject final : public TEntity<TTypeProject, TTypeProjectFields>
