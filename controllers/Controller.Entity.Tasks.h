@@ -33,7 +33,9 @@
 // the single-item operations carry no locale item; the list's still does; freelancer types),
 // `static void WriteRetrieveQuery(QString&, const Item&)` and `WriteUpdateQuery` (items of a
 // single retrieve or an update, as WriteDeleteQuery), and a list query that needs the task's
-// locale: `static void WriteQuery(QString&, const Filter&, const QString& ALocale)`.
+// locale: `static void WriteQuery(QString&, const Filter&, const QString& ALocale)`;
+// `static constexpr bool IsLocaleSent = false` (no "?locale=.." in any URL of the entity; project
+// type bonuses).
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
@@ -84,11 +86,16 @@ class TEntityTaskBase : public TBase
     else
       return true;
   }
-  // Path + "/" + id (empty below 0) + "?locale=..".
-  QString EntityUrl(qint64 AId, bool AIsWithId) const
+  // Path + "/" + id (empty below 0) + ASuffix + "?locale=.." (the locale unless the traits say
+  // IsLocaleSent = false or the caller does not want it).
+  QString EntityUrl(qint64 AId, bool AIsWithId, const char* ASuffix = "", bool AIsLocaleWanted = true) const
   {
-    return this->BaseUrlOrBroker() +
-           this->ExpandPath(QLatin1String(TTraits::Path) + (AIsWithId ? QStringLiteral("/#id#?#locale#") : QStringLiteral("?#locale#")), AId);
+    bool isLocaleSent = AIsLocaleWanted;
+    if constexpr (requires { TTraits::IsLocaleSent; }) isLocaleSent = isLocaleSent && TTraits::IsLocaleSent;
+    QString path = QLatin1String(TTraits::Path);
+    if (AIsWithId) path += QStringLiteral("/#id#") + QLatin1String(ASuffix);
+    if (isLocaleSent) path += QStringLiteral("?#locale#");
+    return this->BaseUrlOrBroker() + this->ExpandPath(path, AId);
   }
 };
 
@@ -113,11 +120,9 @@ class TEntityItemTask : public TEntityTaskBase<TTraits, TBrokerHttpTaskEntity<ty
   // Path + "/" + id + "?locale=..", or without the locale item when the traits say so.
   QString ItemUrl(qint64 AId, bool AIsWithId) const
   {
-    if constexpr (requires { TTraits::IsItemLocaleSent; })
-      if (!TTraits::IsItemLocaleSent)
-        return this->BaseUrlOrBroker() +
-               this->ExpandPath(QLatin1String(TTraits::Path) + (AIsWithId ? QStringLiteral("/#id#") : QString()), AId);
-    return this->EntityUrl(AId, AIsWithId);
+    bool isLocaleSent = true;
+    if constexpr (requires { TTraits::IsItemLocaleSent; }) isLocaleSent = TTraits::IsItemLocaleSent;
+    return this->EntityUrl(AId, AIsWithId, "", isLocaleSent);
   }
   // The entity in the answer: a present object is read and stored; an absent one is accepted
   // only when AIsNeeded is false (the status's entity then stays cleared).
@@ -228,6 +233,22 @@ class TEntityRetrieveTask : public TEntityItemTask<TSelf, TTraits, true>
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
 };
 
+// GET <Path>/<id>/duplicate?locale=..: the service stores a copy of the entity and answers it;
+// the copy (with its own id) goes into the status object. The GET creates, so it is sent once.
+template <class TSelf, class TTraits>
+class TEntityDuplicateTask : public TEntityItemTask<TSelf, TTraits, true>
+{
+ public:
+  using TEntityItemTask<TSelf, TTraits, true>::TEntityItemTask;
+
+ protected:
+  TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
+  bool IsPureRead() const override { return false; }
+  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true, "/duplicate"); }
+  QString FailText() const override { return QStringLiteral("Duplicate a entity failed."); }
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
+};
+
 // GET <Path>?locale=.. and the filter's items, with the paging headers. The page REPLACES the
 // status object's list (the start routine emptied it); an empty page has no paging.
 template <class TSelf, class TTraits>
@@ -317,4 +338,14 @@ int StartEntityTask(TBroker* ABroker, const std::shared_ptr<TStatus>& AStatus, c
 {
   BrokerCheckStart(ABroker, AStatus.get(), AData, AEmptyData);
   return BrokerStartHttpTask<TTask>(ABroker, AStatus, {.IsRefused = AIsRefused}, AData, AArgs...);
+}
+
+// The start routine of an operation on one entity named by its id (retrieve, delete, duplicate):
+// as StartEntityTask, raising "Empty id" for an id below 0; the task carries an entity with that id.
+template <class TTask, class TStatus>
+int StartEntityIdTask(TBroker* ABroker, const std::shared_ptr<TStatus>& AStatus, qint64 AId)
+{
+  typename TTask::Item item;
+  item.SetId(AId);
+  return StartEntityTask<TTask>(ABroker, AStatus, AId >= 0 ? &item : nullptr, "Empty id", false);
 }

@@ -2,7 +2,24 @@
 
 #include "core/Core.Logging.h"
 
+#include <algorithm>
 #include <typeinfo>
+
+int CompareListTitles(const QString& A, const QString& B) noexcept
+{
+  const auto fold = [](char16_t AChar) -> char16_t {
+    return (AChar >= u'a' && AChar <= u'z') ? char16_t(AChar - (u'a' - u'A')) : AChar;
+  };
+  const qsizetype count = std::min(A.size(), B.size());
+  const QChar* a = A.constData();
+  const QChar* b = B.constData();
+  for (qsizetype i = 0; i < count; ++i) {
+    const char16_t x = fold(a[i].unicode());
+    const char16_t y = fold(b[i].unicode());
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return (A.size() > B.size()) - (A.size() < B.size());
+}
 
 template <class TBase>
 TOwnedItems<TBase>::~TOwnedItems()

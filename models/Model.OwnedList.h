@@ -9,7 +9,9 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The result codes of the list and item operations; the values are the numbers callers test.
@@ -122,6 +124,11 @@ extern template class TOwnedItems<TBaseList>;
 extern template class TOwnedItems<TRemoteData>;
 extern template class TOwnedItems<TPagedRemoteData>;
 
+// The order of the lists sorted or searched by a text (titles, codes): -1, 0 or 1 as A comes
+// before, with or after B ascending. The Latin letters a-z compare as A-Z, every other character
+// by its UTF-16 code; a text comes before the longer ones it begins.
+int CompareListTitles(const QString& A, const QString& B) noexcept;
+
 // -1, 0 or 1 as A is below, equal to or above B.
 inline int CompareOwnedListIds(qint64 A, qint64 B) noexcept
 {
@@ -190,6 +197,19 @@ class TOwnedList : public TOwnedItems<TBase>
     return result;
   }
 
+  // Swaps the items at two positions (the items themselves stay): 0, or -4 when either lies
+  // outside First..Last.
+  int Exchange(int AIndex1, int AIndex2)
+  {
+    TDataLock lock(this);
+    if (!lock) return ListFailure;
+    auto& items = this->ItemList();
+    const int count = int(items.size());
+    if (AIndex1 < 0 || AIndex1 >= count || AIndex2 < 0 || AIndex2 >= count) return ListOutOfRange;
+    if (AIndex1 != AIndex2) std::swap(items[size_t(AIndex1)], items[size_t(AIndex2)]);
+    return ListSuccess;
+  }
+
   // The ids of 0 or more in list order, joined by "," (the empty text when there are none).
   QString IdsText() const
   {
@@ -208,6 +228,28 @@ class TOwnedList : public TOwnedItems<TBase>
  protected:
   // The item at AIndex without checks; the caller holds the list's lock.
   TItem* Item(int AIndex) const noexcept { return static_cast<TItem*>(this->ItemList()[size_t(AIndex)].get()); }
+
+  // Sorts the items by the text AKeyOf(item) gives (a title, a code) with CompareListTitles,
+  // ascending or descending, under the list's lock; each key is read once. The sort is stable:
+  // items with equal keys keep their order in both directions.
+  template <class TKeyOf>
+  void SortByText(bool AIsByAsc, TKeyOf AKeyOf)
+  {
+    TDataLock lock(this);
+    auto& items = this->ItemList();
+    if (!lock || items.size() < 2) return;
+    std::vector<std::pair<QString, std::unique_ptr<TObject>>> keyed;
+    keyed.reserve(items.size());
+    for (auto& item : items) {
+      QString key = AKeyOf(*static_cast<const TItem*>(item.get()));
+      keyed.emplace_back(std::move(key), std::move(item));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [AIsByAsc](const auto& A, const auto& B) {
+      const int order = CompareListTitles(A.first, B.first);
+      return AIsByAsc ? order < 0 : order > 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].second);
+  }
 
   std::unique_ptr<TObject> CreateItem() const override { return std::make_unique<TItem>(); }
   int CopyItem(TObject* ATarget, const TObject* ASource) const override
