@@ -5,6 +5,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 
 namespace TestJson {
@@ -12,6 +13,12 @@ namespace TestJson {
 inline QJsonValue JsonValue(const char* AText)
 {
   return QJsonDocument::fromJson(QByteArray("[") + AText + "]").array().at(0);
+}
+
+// A JSON object written as text; anything else gives the empty object.
+inline QJsonObject JsonObject(const char* AText)
+{
+  return QJsonDocument::fromJson(QByteArray(AText)).object();
 }
 
 }  // namespace TestJson

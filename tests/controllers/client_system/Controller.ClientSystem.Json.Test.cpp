@@ -2,17 +2,13 @@
 #include "controllers/client_system/Controller.ClientSystem.h"
 
 #include "core/Core.Common.h"
+#include "support/Test.Json.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace ControllerClientSystemJsonTest {
-
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
-}
 
 QJsonObject Inner(const QByteArray& ABody)
 {
@@ -31,7 +27,7 @@ TEST(ControllerClientSystemJson, ARoundTripKeepsWhatTheBodyCarries)
   source.SetFirstDateSalaryCalc(RetrieveDate(QStringLiteral("2024-03-01")));
   source.SetLastDateSalaryCalc(RetrieveDate(QStringLiteral("2024-03-31")));
   const QJsonObject inner = Inner(MakeClientSystemBody(&source, false, QString(), -1, -1, -1));
-  EXPECT_EQ(inner, Json(R"({"id": 3000000000, "visible": true, "template": true, "name": "Демо", "country_id": 2,
+  EXPECT_EQ(inner, TestJson::JsonObject(R"({"id": 3000000000, "visible": true, "template": true, "name": "Демо", "country_id": 2,
                             "accreditation_duration": 36, "begin_date_salary_calculation": "2024-03-01",
                             "end_date_salary_calculation": "2024-03-31"})"));
   TClientSystem back;
@@ -50,7 +46,7 @@ TEST(ControllerClientSystemJson, ANewClientSystemSendsNullsAndTheDefaultPeriod)
 {
   TClientSystem c;
   EXPECT_EQ(Inner(MakeClientSystemBody(&c, false, QString(), -1, -1, -1)),
-            Json(R"({"visible": false, "template": false, "name": "", "country_id": null, "accreditation_duration": 24,
+            TestJson::JsonObject(R"({"visible": false, "template": false, "name": "", "country_id": null, "accreditation_duration": 24,
                      "begin_date_salary_calculation": null, "end_date_salary_calculation": null})"));
   c.SetId(0);
   c.SetAccreditationDefault(-1);  // as read from an answer without the key
@@ -62,16 +58,16 @@ TEST(ControllerClientSystemJson, ANewClientSystemSendsNullsAndTheDefaultPeriod)
 TEST(ControllerClientSystemJson, TheRegistrationPartFollowsTheClientSystemsKeys)
 {
   const QJsonObject inner = Inner(MakeClientSystemBody(nullptr, true, QString(), 5, -1, 8));
-  EXPECT_EQ(inner, Json(R"({"companies_attributes": [{"type_property_id": 5, "name": "", "visible": true}],
+  EXPECT_EQ(inner, TestJson::JsonObject(R"({"companies_attributes": [{"type_property_id": 5, "name": "", "visible": true}],
                             "industry_id": null, "template_id": 8})"));
   EXPECT_EQ(QJsonDocument::fromJson(MakeClientSystemBody(nullptr, false, QString(), -1, -1, -1)).object(),
-            Json(R"({"client_system": {}})"));
+            TestJson::JsonObject(R"({"client_system": {}})"));
 }
 
 TEST(ControllerClientSystemJson, TheReaderTakesDefaultsTruthTextsAndNestedNames)
 {
   TClientSystem c;
-  ASSERT_TRUE(ParseClientSystem(Json(R"({"id": "abc", "visible": "on", "template": false, "name": "  Демо \t",
+  ASSERT_TRUE(ParseClientSystem(TestJson::JsonObject(R"({"id": "abc", "visible": "on", "template": false, "name": "  Демо \t",
                                          "country": {"name": "", "name_ru": "Россия", "name_en": "Russia"},
                                          "erp_template": {"name": "Шаблон"}, "template_id": 4,
                                          "register_structure_id": 5, "register_company_id": 6,
@@ -92,7 +88,7 @@ TEST(ControllerClientSystemJson, TheReaderTakesDefaultsTruthTextsAndNestedNames)
   EXPECT_EQ(DateTimeToText(c.Created(), QStringLiteral("yyyy-mm-dd hh:nn:ss")), QStringLiteral("2024-01-10 12:00:00"));
   EXPECT_EQ(DateToText(c.FirstDateSalaryCalc(), QStringLiteral("yyyy-mm-dd")), QStringLiteral("2024-02-01"));
 
-  ASSERT_TRUE(ParseClientSystem(Json(R"({"id": 1, "visible": false})"), &c));
+  ASSERT_TRUE(ParseClientSystem(TestJson::JsonObject(R"({"id": 1, "visible": false})"), &c));
   EXPECT_FALSE(c.Visible());
   EXPECT_TRUE(c.Title().isEmpty());
   ASSERT_TRUE(ParseClientSystem(QJsonValue(), &c));
@@ -107,12 +103,12 @@ TEST(ControllerClientSystemJson, SingleSettingBodiesCarryTheIdAndOneKey)
   c.SetAccreditationDefault(-1);
   c.SetFirstDateSalaryCalc(RetrieveDate(QStringLiteral("2024-05-01")));
   EXPECT_EQ(QJsonDocument::fromJson(MakeClientSystemSettingBody(&c, TClientSystemSetting::AccreditationDefault)).object(),
-            Json(R"({"client_system": {"id": 7, "accreditation_duration": -1}})"));
+            TestJson::JsonObject(R"({"client_system": {"id": 7, "accreditation_duration": -1}})"));
   EXPECT_EQ(QJsonDocument::fromJson(MakeClientSystemSettingBody(&c, TClientSystemSetting::FirstDateSalaryCalc)).object(),
-            Json(R"({"client_system": {"id": 7, "begin_date_salary_calculation": "2024-05-01"}})"));
+            TestJson::JsonObject(R"({"client_system": {"id": 7, "begin_date_salary_calculation": "2024-05-01"}})"));
   // A date that is not set is sent as null, never as a made-up day of 1899.
   EXPECT_EQ(QJsonDocument::fromJson(MakeClientSystemSettingBody(&c, TClientSystemSetting::LastDateSalaryCalc)).object(),
-            Json(R"({"client_system": {"id": 7, "end_date_salary_calculation": null}})"));
+            TestJson::JsonObject(R"({"client_system": {"id": 7, "end_date_salary_calculation": null}})"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Departments without the service: the body as the mask limits it and the readers' edge cases.
 #include "controllers/department/Controller.Department.h"
 #include "core/Core.Common.h"
+#include "support/Test.Json.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -13,11 +14,6 @@ QJsonObject Body(const TDepartment& AItem, const QString& AFields)
   const QJsonObject root = QJsonDocument::fromJson(MakeDepartmentBody(&AItem, AFields)).object();
   EXPECT_EQ(root.keys(), QStringList{QStringLiteral("department")});
   return root.value(QStringLiteral("department")).toObject();
-}
-
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
 }
 
 }  // namespace ControllerDepartmentJsonTest
@@ -48,7 +44,7 @@ TEST(DepartmentJson, TheMaskChoosesTheKeysByTheirPropertyTokens)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Mask);
-    EXPECT_EQ(Body(*c.Item, QString::fromLatin1(c.Mask)), Json(c.Expected));
+    EXPECT_EQ(Body(*c.Item, QString::fromLatin1(c.Mask)), TestJson::JsonObject(c.Expected));
   }
   EXPECT_TRUE(DepartmentToJson(nullptr, QString()).isEmpty());
 }
@@ -57,7 +53,7 @@ TEST(DepartmentJson, TheReaderTakesBooleansOnlyAsJsonAndIdsAs64Bits)
 {
   TDepartment item;
   item.SetTitle(QStringLiteral("stale"));
-  ASSERT_TRUE(ParseDepartment(Json(R"({"id":4294967296,"client_system_id":100,"name":"Склад","visible":"true",
+  ASSERT_TRUE(ParseDepartment(TestJson::JsonObject(R"({"id":4294967296,"client_system_id":100,"name":"Склад","visible":"true",
                                        "created_at":"2024-05-05T10:00:00","updated_at":"2024-05-06"})"),
                               &item));
   EXPECT_EQ(item.Id(), 4294967296LL) << "an id beyond 32 bits is still the id";
@@ -67,7 +63,7 @@ TEST(DepartmentJson, TheReaderTakesBooleansOnlyAsJsonAndIdsAs64Bits)
   EXPECT_EQ(item.Created(), UtcToLocalDateTime(RetrieveDateTime(QStringLiteral("2024-05-05T10:00:00"))));
   EXPECT_EQ(item.Updated(), RetrieveDateTime(QStringLiteral("2024-05-06"))) << "a date alone is not shifted";
 
-  ASSERT_TRUE(ParseDepartment(Json(R"({"visible":null,"name":null})"), &item));
+  ASSERT_TRUE(ParseDepartment(TestJson::JsonObject(R"({"visible":null,"name":null})"), &item));
   EXPECT_EQ(item.Id(), -1);
   EXPECT_TRUE(item.Title().isEmpty());
   EXPECT_FALSE(item.Visible());
@@ -82,7 +78,7 @@ TEST(DepartmentJson, TheReaderTakesBooleansOnlyAsJsonAndIdsAs64Bits)
   ASSERT_EQ(list.Count(), 3) << "every object, without an id or repeated too; other elements skipped";
   EXPECT_EQ(list.GetItem(1)->Id(), -1);
   EXPECT_EQ(list.GetItem(2)->Id(), 1);
-  ASSERT_TRUE(ParseDepartments(Json(R"({"id":1})"), &list));
+  ASSERT_TRUE(ParseDepartments(TestJson::JsonObject(R"({"id":1})"), &list));
   EXPECT_EQ(list.Count(), 0) << "no array: an empty list";
   EXPECT_FALSE(ParseDepartments(data, nullptr));
 }

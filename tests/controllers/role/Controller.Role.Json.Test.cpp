@@ -1,16 +1,12 @@
 // The role JSON: reading a role and its rights, and the body of a save.
 #include "controllers/role/Controller.Role.h"
+#include "support/Test.Json.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace ControllerRoleJsonTest {
-
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
-}
 
 QJsonObject Access(const char* AName, bool AStandart, bool AVisible, bool AFullView = false, bool AExtended = false,
                    bool AAdmin = false)
@@ -28,7 +24,7 @@ void ParseWithAccesses(TRole& ARole, const QJsonArray& AAccesses)
 TEST(ControllerRoleJson, ARoleWithoutScreenHoldsEveryRegisteredRightAndNoGrant)
 {
   TRole role;
-  ASSERT_TRUE(ParseRole(Json(R"({"id": 3, "name": "Пусто"})"), &role));
+  ASSERT_TRUE(ParseRole(TestJson::JsonObject(R"({"id": 3, "name": "Пусто"})"), &role));
   const TRoleRights* registry = TRoleRightsManager::GetRoleRights();
   ASSERT_EQ(role.Rights()->Count(), registry->Count());
   EXPECT_GE(role.Rights()->Count(), 91);
@@ -69,7 +65,7 @@ TEST(ControllerRoleJson, AccessesGrantByTheRulesOfOfferedLevels)
 TEST(ControllerRoleJson, RoleFields)
 {
   TRole role;
-  ASSERT_TRUE(ParseRole(Json(R"({"id": 4294967296, "client_system_id": 1, "number": 5, "name": "Кадры",
+  ASSERT_TRUE(ParseRole(TestJson::JsonObject(R"({"id": 4294967296, "client_system_id": 1, "number": 5, "name": "Кадры",
       "is_default": true, "visible": true, "is_admin": true, "creator_id": 9,
       "creator": {"name": "Иван"}})"),
                         &role));
@@ -80,7 +76,7 @@ TEST(ControllerRoleJson, RoleFields)
   EXPECT_TRUE(role.IsDefault() && role.Visible() && role.IsAdmin());
   EXPECT_EQ(role.AuthorId(), 9);
   EXPECT_EQ(role.Author(), QStringLiteral("Иван"));
-  ASSERT_TRUE(ParseRole(Json(R"({"creator": {"surname": "Петров", "name": "Пётр", "patronymic": "Петрович"}})"), &role));
+  ASSERT_TRUE(ParseRole(TestJson::JsonObject(R"({"creator": {"surname": "Петров", "name": "Пётр", "patronymic": "Петрович"}})"), &role));
   EXPECT_EQ(role.Author(), QStringLiteral("Петров Пётр Петрович"));
   EXPECT_EQ(role.Id(), -1);
   ASSERT_TRUE(ParseRole(QJsonValue(QStringLiteral("text")), &role));
@@ -91,7 +87,7 @@ TEST(ControllerRoleJson, WritingARole)
 {
   TRole role;
   role.SetClientSystemId(-1);
-  EXPECT_EQ(RoleToJson(&role), Json(R"({"client_system_id": null, "name": null, "is_default": false, "visible": false})"));
+  EXPECT_EQ(RoleToJson(&role), TestJson::JsonObject(R"({"client_system_id": null, "name": null, "is_default": false, "visible": false})"));
   EXPECT_EQ(RoleToJson(nullptr), QJsonObject());
 
   // A parsed role written back: every registered right, in registration order, with the

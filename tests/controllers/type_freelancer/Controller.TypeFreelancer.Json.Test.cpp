@@ -2,6 +2,7 @@
 // "name_" keys and the response schema as it goes on the wire.
 #include "controllers/type_freelancer/Controller.TypeFreelancer.h"
 #include "core/Core.Common.h"
+#include "support/Test.Json.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -16,11 +17,6 @@ QJsonObject Body(const TTypeFreelancer& AItem)
   return root.value(QStringLiteral("type_freelancer")).toObject();
 }
 
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
-}
-
 }  // namespace ControllerTypeFreelancerJsonTest
 
 using namespace ControllerTypeFreelancerJsonTest;
@@ -29,14 +25,14 @@ TEST(TypeFreelancerJson, TheBodyCarriesEveryFieldAndOneNamePerLanguageHeld)
 {
   TTypeFreelancer item;
   item.SetFields({.Id = -1, .ClientSystemId = -1, .IsTemplate = true, .Visible = false});
-  EXPECT_EQ(Body(item), Json(R"({"client_system_id":null,"is_template":true,"visible":false})"))
+  EXPECT_EQ(Body(item), TestJson::JsonObject(R"({"client_system_id":null,"is_template":true,"visible":false})"))
       << "a title without a language sends no name";
 
   item.Title()->SetValue(QStringLiteral("ru"), QStringLiteral("Курьер "));
   item.Title()->SetValue(QStringLiteral("en"), QStringLiteral(" \t"));
   item.SetId(7);
   item.SetClientSystemId(100);
-  EXPECT_EQ(Body(item), Json(R"({"id":7,"client_system_id":100,"is_template":true,"visible":false,
+  EXPECT_EQ(Body(item), TestJson::JsonObject(R"({"id":7,"client_system_id":100,"is_template":true,"visible":false,
                                  "name_ru":"Курьер","name_en":null})"));
   EXPECT_TRUE(TypeFreelancerToJson(nullptr).isEmpty());
 }
@@ -45,7 +41,7 @@ TEST(TypeFreelancerJson, TheReaderTakesEveryNameKeyInItsOwnLetterCase)
 {
   TTypeFreelancer item;
   item.Title()->SetValue(QStringLiteral("de"), QStringLiteral("stale"));
-  ASSERT_TRUE(ParseTypeFreelancer(Json(R"({"id":3000000000,"client_system_id":100,"is_template":null,"visible":true,
+  ASSERT_TRUE(ParseTypeFreelancer(TestJson::JsonObject(R"({"id":3000000000,"client_system_id":100,"is_template":null,"visible":true,
                                            "name_ru":"Курьер","name_en":null,"Name_kz":"x","name":"plain"})"),
                                   &item));
   EXPECT_EQ(item.Id(), 3000000000LL) << "an id beyond 32 bits is still the id";

@@ -1,5 +1,6 @@
 // Invoice types without the service: the body as the mask limits it and the readers' edge cases.
 #include "controllers/type_invoice/Controller.TypeInvoice.h"
+#include "support/Test.Json.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -12,11 +13,6 @@ QJsonObject Body(const TTypeInvoice& AItem, const QString& AFields)
   const QJsonObject root = QJsonDocument::fromJson(MakeTypeInvoiceBody(&AItem, AFields)).object();
   EXPECT_EQ(root.keys(), QStringList{QStringLiteral("type_invoice")});
   return root.value(QStringLiteral("type_invoice")).toObject();
-}
-
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
 }
 
 }  // namespace ControllerTypeInvoiceJsonTest
@@ -46,7 +42,7 @@ TEST(TypeInvoiceJson, TheMaskChoosesTheKeysByTheirLowerCaseTokens)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Mask);
-    EXPECT_EQ(Body(*c.Item, QString::fromLatin1(c.Mask)), Json(c.Expected));
+    EXPECT_EQ(Body(*c.Item, QString::fromLatin1(c.Mask)), TestJson::JsonObject(c.Expected));
   }
   EXPECT_TRUE(TypeInvoiceToJson(nullptr, QString()).isEmpty());
 }
@@ -55,7 +51,7 @@ TEST(TypeInvoiceJson, TheReaderKeepsTheModelsOwnFieldsClearedAndEveryElementEnte
 {
   TTypeInvoice item;
   item.SetFields({.Id = 1, .Title = QString(), .InvoiceType = TTypeInvoiceType::Income, .IsProject = false});
-  ASSERT_TRUE(ParseTypeInvoice(Json(R"({"id":2147483648,"client_system_id":null,"name":"Аренда","visible":true,
+  ASSERT_TRUE(ParseTypeInvoice(TestJson::JsonObject(R"({"id":2147483648,"client_system_id":null,"name":"Аренда","visible":true,
                                         "invoice_type":"income","is_project":false})"),
                                &item));
   EXPECT_EQ(item.Id(), 2147483648LL);

@@ -18,11 +18,6 @@ QJsonObject Body(const QByteArray& AText, const char* AKey)
   return root.value(QLatin1String(AKey)).toObject();
 }
 
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
-}
-
 // A motivation type read from {"id":1,"setup_motivation":{"id":2,"data":{"type_motivations":[AEntry]}}}.
 TTypeMotivationFields ReadKindEntry(const char* AEntry)
 {
@@ -77,7 +72,7 @@ TEST(TypeMotivationJson, ThePrimaryBodyCarriesTheIdentityOnly)
     item.SetFields(c.Fields);
     item.SetTM1Percent(5);
     item.Structures()->Add(1, QStringLiteral("x"));
-    EXPECT_EQ(Body(MakeTypeMotivationBody(item), "type_motivation"), Json(c.Expected));
+    EXPECT_EQ(Body(MakeTypeMotivationBody(item), "type_motivation"), TestJson::JsonObject(c.Expected));
   }
   TTypeMotivation item;
   item.SetFields({.Id = 8, .ClientSystemId = 1, .Title = QStringLiteral("t"), .Visible = true});
@@ -107,7 +102,7 @@ TEST(TypeMotivationJson, TheSetupBodyHasElevenKindsAndThreeTablesOfTenSteps)
   const QJsonObject data = setup.value(QStringLiteral("data")).toObject();
   const QJsonArray kinds = data.value(QStringLiteral("type_motivations")).toArray();
   ASSERT_EQ(kinds.size(), 11);
-  EXPECT_EQ(kinds[0].toObject(), Json(R"({"name":"percent_project_profit_of_implemented_project","fixed_precent":false,
+  EXPECT_EQ(kinds[0].toObject(), TestJson::JsonObject(R"({"name":"percent_project_profit_of_implemented_project","fixed_precent":false,
       "precent":0,"customizable_leader_project":false,"float_project_type_size_profit":false,
       "customer_satisfaction":false,"project_completion_deadlines":false})"));
   EXPECT_EQ(kinds[10].toObject().value(QStringLiteral("name")),

@@ -17,11 +17,6 @@ QJsonObject Parsed(const QByteArray& ABody)
   return QJsonDocument::fromJson(ABody).object();
 }
 
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
-}
-
 }  // namespace ControllerTypeProjectJsonTest
 
 using namespace ControllerTypeProjectJsonTest;
@@ -45,7 +40,7 @@ TEST(TypeProjectJson, TheBodyCarriesEveryFieldWithNullsForNone)
       {&fresh, R"({"type_project":{"client_system_id":null,"name":null,"is_default":false,"visible":false,
                   "default_project_bonus":0}})"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Parsed(MakeTypeProjectBody(*c.Item)), Json(c.Expected)) << c.Expected;
+  for (const auto& c : cases) EXPECT_EQ(Parsed(MakeTypeProjectBody(*c.Item)), TestJson::JsonObject(c.Expected)) << c.Expected;
   EXPECT_TRUE(TypeProjectToJson(nullptr).isEmpty());
 }
 
@@ -126,7 +121,7 @@ TEST(TypeProjectBonusJson, AmountsGoAsNumbersAndNoneAsNull)
   for (const auto& c : cases) {
     TTypeProjectBonus row;
     row.SetFields(c.Row);
-    const QJsonObject expected{{QStringLiteral("type_bonus_project"), Json(c.Expected)}};
+    const QJsonObject expected{{QStringLiteral("type_bonus_project"), TestJson::JsonObject(c.Expected)}};
     EXPECT_EQ(Parsed(MakeTypeProjectBonusBody(row)), expected) << c.Expected;
   }
   TestLog::TLogCapture log;

@@ -5,6 +5,7 @@
 #include "controllers/type_project/Controller.TypeProject.h"
 #include "models/Model.User.h"  // before the fixture, which reads the signed-in user
 #include "controllers/Dictionary.TestSupport.h"
+#include "support/Test.Json.h"
 
 #include <cmath>
 #include <functional>
@@ -128,11 +129,6 @@ std::vector<TypeProjectTasks::TRun> TypeProjectTasks::Runs() const
   };
 }
 
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
-}
-
 }  // namespace ControllerTypeProjectTest
 
 using namespace ControllerTypeProjectTest;
@@ -175,7 +171,7 @@ TEST_F(TypeProjectTasks, EachOperationSendsItsExactRequestAndBody)
     EXPECT_EQ(AllLines(), QStringList{QString::fromUtf8(expected[i].Line).replace(QStringLiteral("#loc#"), loc)});
     const QList<QJsonObject> bodies = Bodies(QStringLiteral("/type_"));
     ASSERT_EQ(bodies.size(), 1);
-    EXPECT_EQ(bodies[0], expected[i].Body ? Json(expected[i].Body) : QJsonObject());
+    EXPECT_EQ(bodies[0], expected[i].Body ? TestJson::JsonObject(expected[i].Body) : QJsonObject());
   }
   EXPECT_EQ(SignInCount(), 0);
 }

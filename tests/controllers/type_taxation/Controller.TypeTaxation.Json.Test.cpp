@@ -3,6 +3,7 @@
 #include "controllers/type_taxation/Controller.TypeTaxation.h"
 #include "core/Core.Common.h"
 #include "support/Test.Log.h"
+#include "support/Test.Json.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QLocale>
@@ -32,11 +33,6 @@ QJsonObject Body(const TTypeTaxation& AItem, const QString& AFields)
   return root.value(QStringLiteral("type_taxation")).toObject();
 }
 
-QJsonObject Json(const char* AText)
-{
-  return QJsonDocument::fromJson(QByteArray(AText)).object();
-}
-
 }  // namespace ControllerTypeTaxationJsonTest
 
 using namespace ControllerTypeTaxationJsonTest;
@@ -62,7 +58,7 @@ TEST(TypeTaxationJson, TheMaskChoosesTheKeysOfTheBody)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Mask);
-    EXPECT_EQ(Body(*c.Item, QString::fromLatin1(c.Mask)), Json(c.Expected));
+    EXPECT_EQ(Body(*c.Item, QString::fromLatin1(c.Mask)), TestJson::JsonObject(c.Expected));
   }
   EXPECT_TRUE(TypeTaxationToJson(nullptr, QString()).isEmpty());
 }
@@ -94,7 +90,7 @@ TEST(TypeTaxationJson, NumbersGoOutWithAPointInACommaLocaleAndNaNIsRefused)
 TEST(TypeTaxationJson, TheReaderKeepsCalendarDatesAndReadsWideIds)
 {
   TTypeTaxation item;
-  ASSERT_TRUE(ParseTypeTaxation(Json(R"({"id":"3000000000","created_at":"2024-03-05","updated_at":"2024-03-05T10:00:00Z",
+  ASSERT_TRUE(ParseTypeTaxation(TestJson::JsonObject(R"({"id":"3000000000","created_at":"2024-03-05","updated_at":"2024-03-05T10:00:00Z",
                                         "client_system_id":4000000000,"name":"УСН","vat":"6,5","visible":"true"})"),
                                 &item));
   EXPECT_EQ(item.Id(), 3000000000LL);
@@ -106,7 +102,7 @@ TEST(TypeTaxationJson, TheReaderKeepsCalendarDatesAndReadsWideIds)
   EXPECT_EQ(item.VAT(), 6.5);
   EXPECT_FALSE(item.Visible()) << "only a JSON boolean is read";
 
-  ASSERT_TRUE(ParseTypeTaxation(Json(R"({"name":null})"), &item));
+  ASSERT_TRUE(ParseTypeTaxation(TestJson::JsonObject(R"({"name":null})"), &item));
   EXPECT_EQ(item.Id(), -1) << "the previous values are cleared";
   EXPECT_TRUE(item.Title().isEmpty());
   EXPECT_FALSE(ParseTypeTaxation(QJsonValue(), nullptr));
@@ -119,7 +115,7 @@ TEST(TypeTaxationJson, TheListReaderKeepsNegativeIdsAndSkipsWhatIsNoObject)
   ASSERT_TRUE(ParseTypeTaxations(data, &list));
   ASSERT_EQ(list.Count(), 2);
   EXPECT_EQ(list.GetItem(1)->Id(), -1);
-  ASSERT_TRUE(ParseTypeTaxations(Json(R"({"id":2})"), &list));
+  ASSERT_TRUE(ParseTypeTaxations(TestJson::JsonObject(R"({"id":2})"), &list));
   EXPECT_EQ(list.Count(), 0) << "no array: an empty list";
   EXPECT_FALSE(ParseTypeTaxations(data, nullptr));
 }
