@@ -42,7 +42,7 @@ TEST(TypeContracts, AnItemCopiesWholeAndAListCopiesItsItemsAndItsPaging)
     EXPECT_THROW(target.GetItem(index), ETypeContractsError) << index;
 
   TTypeContract cleared;
-  ASSERT_EQ(cleared.Assign(copy), 0);
+  ASSERT_EQ(cleared.Assign(source.GetItem(0)), 0);
   ASSERT_EQ(cleared.Assign(nullptr), 0);
   EXPECT_EQ(cleared.Id(), -1);
   EXPECT_TRUE(cleared.Title().isEmpty());
