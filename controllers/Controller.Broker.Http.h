@@ -289,6 +289,9 @@ class TBrokerHttpTask<void> : public TBrokerTask
   // Whether a failure asks the broker for a new sign-in. Tasks that run before anyone is signed
   // in (registration, the currency lookup) answer false.
   virtual bool IsReAuthAllowed() const { return true; }
+  // Whether the request carries the session headers (and takes the session values of the
+  // answer). The currency lookup, sent to the sign-up area, answers false.
+  virtual bool IsWithAuth() const { return true; }
   // The head of the task's log lines, to which ".1] exception: " and the like are appended:
   // "[<class>.TaskExecute" by default.
   virtual QString LogHead() const;

@@ -29,7 +29,11 @@
 // for a new sign-in, such as the currency lookup), `static constexpr bool IsTotalItemsRead = true`
 // (a list takes "Total-Count" into TotalItems), `static constexpr TEntityListStore ListStore =
 // TEntityListStore::MergeById` (a list retrieve merges its page into the status's list instead of
-// replacing it; document types).
+// replacing it; document types), `static constexpr bool IsWithAuth = false` (sent without the
+// session headers; the currency lookup), `static QString ListPath(const Filter&)` (the path
+// template of a list retrieve, "#locale#" where the locale goes, instead of Path + "?#locale#"),
+// `static bool IsSignUpRead(const Filter&)` (a list read through the sign-up area: no new sign-in
+// after a failure).
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
@@ -72,6 +76,13 @@ class TEntityTaskBase : public TBase
   {
     if constexpr (requires { TTraits::IsReAuth; })
       return TTraits::IsReAuth;
+    else
+      return true;
+  }
+  bool IsWithAuth() const override
+  {
+    if constexpr (requires { TTraits::IsWithAuth; })
+      return TTraits::IsWithAuth;
     else
       return true;
   }
@@ -229,9 +240,19 @@ class TEntityListRetrieveTask : public TEntityTaskBase<TTraits, TBrokerHttpTask<
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::List; }
   QString BuildUrl() const override
   {
-    QString url = this->EntityUrl(-1, false);
+    QString url;
+    if constexpr (requires { TTraits::ListPath(FFilter); })
+      url = this->BaseUrlOrBroker() + this->ExpandPath(TTraits::ListPath(FFilter));
+    else
+      url = this->EntityUrl(-1, false);
     TTraits::WriteQuery(url, FFilter);
     return url;
+  }
+  bool IsReAuthAllowed() const override
+  {
+    if constexpr (requires { TTraits::IsSignUpRead(FFilter); })
+      if (TTraits::IsSignUpRead(FFilter)) return false;
+    return Base::IsReAuthAllowed();
   }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages) override
   {
