@@ -567,6 +567,7 @@ void TBrokerHttpTask<void>::TaskExecute()
       throw ETaskStep(QStringLiteral("Invalid input."));
     }
     const int retryCount = RetryCount();
+    const bool isWithAuth = IsWithAuth();
     for (;;) {  // one pass per request of the operation (NextRequest)
       const TBrokerHttpMethod method = Method();
       QByteArray body;
@@ -589,19 +590,19 @@ void TBrokerHttpTask<void>::TaskExecute()
           switch (method) {
             case TBrokerHttpMethod::Get:
               if (ResultKind() == TBrokerResultKind::List)
-                answer = owner->GetWithPagesInfo(url, pages.TotalItems, pages.TotalPages, pages.CurrentPage, true,
+                answer = owner->GetWithPagesInfo(url, pages.TotalItems, pages.TotalPages, pages.CurrentPage, isWithAuth,
                                                  IsURLEncode(), contentType, status, IsPureRead());
               else
-                answer = owner->Get(url, true, IsURLEncode(), contentType, status, IsPureRead());
+                answer = owner->Get(url, isWithAuth, IsURLEncode(), contentType, status, IsPureRead());
               break;
             case TBrokerHttpMethod::Post:
-              answer = owner->Post(url, body, true, IsURLEncode(), contentType, status);
+              answer = owner->Post(url, body, isWithAuth, IsURLEncode(), contentType, status);
               break;
             case TBrokerHttpMethod::Put:
-              answer = owner->Put(url, body, true, IsURLEncode(), contentType, status);
+              answer = owner->Put(url, body, isWithAuth, IsURLEncode(), contentType, status);
               break;
             case TBrokerHttpMethod::Delete:
-              answer = owner->Delete(url, true, IsURLEncode(), status);
+              answer = owner->Delete(url, isWithAuth, IsURLEncode(), status);
               break;
           }
           // No status and no text: the connection failed before any answer came (ConnectFailed).

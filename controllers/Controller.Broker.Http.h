@@ -294,6 +294,9 @@ class TBrokerHttpTask<void> : public TBrokerTask
   // The task succeeds only when its last request is accepted; a refused or unanswered request
   // ends it with that request's outcome and sends nothing further.
   virtual bool NextRequest() { return false; }
+  // Whether the request carries the session headers (and takes the session values of the
+  // answer). The currency lookup, sent to the sign-up area, answers false.
+  virtual bool IsWithAuth() const { return true; }
   // The head of the task's log lines, to which ".1] exception: " and the like are appended:
   // "[<class>.TaskExecute" by default.
   virtual QString LogHead() const;

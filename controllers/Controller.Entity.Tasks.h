@@ -35,7 +35,11 @@
 // single retrieve or an update, as WriteDeleteQuery), and a list query that needs the task's
 // locale: `static void WriteQuery(QString&, const Filter&, const QString& ALocale)`;
 // `static constexpr bool IsLocaleSent = false` (no "?locale=.." in any URL of the entity; project
-// type bonuses).
+// type bonuses); `static constexpr bool IsWithAuth = false` (sent without the session headers;
+// the currency lookup), `static QString ListPath(const Filter&)` (the path template of a list
+// retrieve, "#locale#" where the locale goes, instead of Path + "?#locale#"), `static bool
+// IsSignUpRead(const Filter&)` (a list read through the sign-up area: no new sign-in after a
+// failure).
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
@@ -83,6 +87,13 @@ class TEntityTaskBase : public TBase
   {
     if constexpr (requires { TTraits::IsReAuth; })
       return TTraits::IsReAuth;
+    else
+      return true;
+  }
+  bool IsWithAuth() const override
+  {
+    if constexpr (requires { TTraits::IsWithAuth; })
+      return TTraits::IsWithAuth;
     else
       return true;
   }
@@ -280,12 +291,22 @@ class TEntityListRetrieveTask : public TEntityTaskBase<TTraits, TBrokerHttpTask<
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::List; }
   QString BuildUrl() const override
   {
-    QString url = this->EntityUrl(-1, false);
+    QString url;
+    if constexpr (requires { TTraits::ListPath(FFilter); })
+      url = this->BaseUrlOrBroker() + this->ExpandPath(TTraits::ListPath(FFilter));
+    else
+      url = this->EntityUrl(-1, false);
     if constexpr (requires(QString& AUrl, const Filter& AFilter) { TTraits::WriteQuery(AUrl, AFilter, QString()); })
       TTraits::WriteQuery(url, FFilter, this->Locale());
     else
       TTraits::WriteQuery(url, FFilter);
     return url;
+  }
+  bool IsReAuthAllowed() const override
+  {
+    if constexpr (requires { TTraits::IsSignUpRead(FFilter); })
+      if (TTraits::IsSignUpRead(FFilter)) return false;
+    return Base::IsReAuthAllowed();
   }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages) override
   {

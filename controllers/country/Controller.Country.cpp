@@ -1,0 +1,50 @@
+#include "controllers/country/Controller.Country.h"
+
+#include "core/Core.Common.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+
+bool ParseCountry(const QJsonValue& AValue, TCountry* ACountry)
+{
+  if (!ACountry) return false;
+  ACountry->Clear();
+  if (!AValue.isObject()) return true;
+  const QJsonObject o = AValue.toObject();
+  TCountryFields f;
+  f.Id = SafeJsonInteger(o.value(QStringLiteral("id")), qint64(-1));
+  f.Code = TrimText(SafeJsonString(o.value(QStringLiteral("code"))));
+  f.Title = TrimText(SafeJsonString(o.value(QStringLiteral("name_ru"))));
+  if (f.Title.isEmpty()) f.Title = TrimText(SafeJsonString(o.value(QStringLiteral("name_en"))));
+  ACountry->SetFields(std::move(f));
+  return true;
+}
+
+bool ParseCountries(const QJsonValue& AValue, TCountries* ACountries)
+{
+  if (!ACountries) return false;
+  ACountries->Clear();
+  for (const QJsonValue& value : AValue.toArray()) {
+    if (!value.isObject()) continue;
+    auto country = std::make_unique<TCountry>();
+    if (!ParseCountry(value, country.get()) || ACountries->Take(std::move(country)) != 0) {
+      ACountries->Clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+void TCountryEntity::WriteQuery(QString& AUrl, const TFilterCountries& AFilter)
+{
+  using Q = TBrokerHttpTask<>;
+  const TFilterCountriesFields& f = AFilter.Values();
+  Q::AddPagingItems(AUrl, AFilter.IsPages(), AFilter.Page(), AFilter.Count());
+  if (const QString title = TrimText(f.Title); !title.isEmpty()) Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);
+  if (f.IsSortByTitle) Q::AddSortItems(AUrl, QStringLiteral("name"), f.IsSortAsc);
+}
+
+int StartCountriesRetrieve(TBroker* ABroker, const TCountriesStatusPtr& AStatus, const TFilterCountries* AFilter)
+{
+  return StartEntityTask<TBrokerTaskCountriesRetrieve>(ABroker, AStatus, AFilter, "Empty filter", false);
+}
