@@ -142,6 +142,7 @@ class TOwnedList : public TOwnedItems<TBase>
 {
  public:
   using TOwnedItems<TBase>::TOwnedItems;
+  using ItemClass = TItem;
 
   // The item itself (owned by the list); raises EList "Out of bounds.".
   TItem* GetItem(int AIndex) const { return static_cast<TItem*>(this->ItemAt(AIndex)); }

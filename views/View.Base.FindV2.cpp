@@ -14,6 +14,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
@@ -184,6 +185,7 @@ TViewBaseFindV2::TViewBaseFindV2(QWidget* AParent, TBroker* ABroker) : TViewBase
   LayoutSelected->setObjectName(QStringLiteral("LayoutSelected"));
   LayoutSelected->setAutoFillBackground(false);
   VertScrollBoxSelected->setWidget(LayoutSelected);
+  VertScrollBoxSelected->installEventFilter(this);
   AddRow(column, VertScrollBoxSelected, QMargins(10, 0, 10, 10));
   VertScrollBoxSelected->hide();
 
@@ -1027,6 +1029,15 @@ void TViewBaseFindV2::FillSelectedItemCards()
   }
   RealignSelectedItemCards();
   LayoutSelected->setUpdatesEnabled(wasEnabled);
+}
+
+bool TViewBaseFindV2::eventFilter(QObject* AWatched, QEvent* AEvent)
+{
+  if (AWatched == VertScrollBoxSelected && AEvent->type() == QEvent::Resize) {
+    const auto* resize = static_cast<const QResizeEvent*>(AEvent);
+    if (resize->size().width() != resize->oldSize().width() && RetrieveIsMultiSelect()) RealignSelectedItemCards();
+  }
+  return TViewBase::eventFilter(AWatched, AEvent);
 }
 
 void TViewBaseFindV2::RealignSelectedItemCards()

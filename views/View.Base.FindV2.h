@@ -201,6 +201,9 @@ class TViewBaseFindV2 : public TViewBase
   QTimer* TimerAutoFocus = nullptr;
 
  protected:
+  // The cards wrap again whenever their box changes width (it has none until it is first laid
+  // out, which may come after the cards were made).
+  bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
   // "[" + class name (+ "(TViewBaseFindV2)") + "." + AMethod + "] exception: ".
   QString LogPlace(const QString& AMethod) const;
   // One Error line of the exception being handled, at LogPlace(AMethod).
