@@ -440,7 +440,7 @@ TEST_F(StandinTypeDictionaries, MotivationTypeNestsItsSetupAndASetupWriteAnswers
     const auto seeded = admin->get("/type_motivations/1?locale=ru&client_system_id=1").json()["data"];
     EXPECT_EQ(seeded["setup_motivation"]["id"], 1);
     EXPECT_EQ(seeded["setup_motivation"]["type_motivation_id"], 1);
-    EXPECT_EQ(seeded["setup_motivation"]["percent_customer_satisfaction"].size(), 10u);
+    EXPECT_EQ(seeded["setup_motivation"]["data"]["percent_customer_satisfaction"].size(), 10u);
     EXPECT_TRUE(admin->get("/type_motivations/2?locale=ru&client_system_id=1").json()["data"]["setup_motivation"]
                     .is_null());
 

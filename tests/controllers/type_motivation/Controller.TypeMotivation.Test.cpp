@@ -129,6 +129,28 @@ TEST_F(TypeMotivationTasks, EveryOperationSendsItsRequestAndTheSettingsComeBackN
   EXPECT_EQ(SignInCount(), 0);
 }
 
+TEST_F(TypeMotivationTasks, TheDemoTypeComesWithTheSettingsItWasSeededWith)
+{
+  ASSERT_TRUE(SignIn());
+  TTypeMotivation key;
+  key.SetFields({.Id = 1, .ClientSystemId = TenantId()});
+  const auto status = std::make_shared<TTypeMotivationStatus>();
+  ASSERT_EQ(StartTypeMotivationRetrieve(Broker, status, &key), 0);
+  ASSERT_TRUE(Finished(status.get())) << status->RemoteError().toStdString();
+  const TTypeMotivation& seeded = *status->Entity();
+  EXPECT_EQ(seeded.Title(), QStringLiteral("Менеджеры проектов"));
+  EXPECT_EQ(seeded.ExtendedId(), 1);
+  EXPECT_EQ(seeded.Structures()->Count(), 1);
+  EXPECT_TRUE(seeded.IsMonthlyKPI());
+  EXPECT_TRUE(seeded.IsDeadline());
+  EXPECT_TRUE(seeded.TM1IsFixedPercent());
+  EXPECT_EQ(seeded.TM1Percent(), 5);
+  EXPECT_TRUE(seeded.TM1IsSatisfaction());
+  EXPECT_EQ(seeded.TM13Percent(), 2.5);
+  EXPECT_EQ(seeded.TM8_10Percents(), 10);
+  EXPECT_EQ(seeded.TM9_1Month(), 90);
+}
+
 TEST_F(TypeMotivationTasks, AnUpdateSucceedsOnlyWhenEveryPartAskedForIsAccepted)
 {
   ASSERT_TRUE(SignIn());
