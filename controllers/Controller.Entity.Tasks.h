@@ -29,13 +29,13 @@
 // for a new sign-in, such as the currency lookup), `static constexpr bool IsTotalItemsRead = true`
 // (a list takes "Total-Count" into TotalItems), `static constexpr TEntityListStore ListStore =
 // TEntityListStore::MergeById` (a list retrieve merges its page into the status's list instead of
-// replacing it; document types), `static constexpr bool IsItemLocaleSent = false` (the URLs of
-// the single-item operations carry no locale item; the list's still does; freelancer types),
-// `static void WriteRetrieveQuery(QString&, const Item&)` and `WriteUpdateQuery` (items of a
-// single retrieve or an update, as WriteDeleteQuery), and a list query that needs the task's
-// locale: `static void WriteQuery(QString&, const Filter&, const QString& ALocale)`;
-// `static constexpr bool IsLocaleSent = false` (no "?locale=.." in any URL of the entity; project
-// type bonuses); `static constexpr bool IsWithAuth = false` (sent without the session headers;
+// replacing it; document types), `static constexpr TEntityLocaleItem LocaleItem =
+// TEntityLocaleItem::ListOnly` (the URLs of the single-item operations carry no locale item; the
+// list's still does; freelancer types) or `TEntityLocaleItem::Nowhere` (no "?locale=.." in any URL
+// of the entity; project type bonuses), `static void WriteRetrieveQuery(QString&, const Item&)`
+// and `WriteUpdateQuery` (items of a single retrieve or an update, as WriteDeleteQuery), and a
+// list query that needs the task's locale: `static void WriteQuery(QString&, const Filter&, const
+// QString& ALocale)`; `static constexpr bool IsWithAuth = false` (sent without the session headers;
 // the currency lookup), `static QString ListPath(const Filter&)` (the path template of a list
 // retrieve, "#locale#" where the locale goes, instead of Path + "?#locale#"), `static bool
 // IsSignUpRead(const Filter&)` (a list read through the sign-up area: no new sign-in after a
@@ -62,6 +62,10 @@ TBrokerAnswer ReadEntitySuccess(TEntitySuccess APolicy, const QJsonValue& ASucce
 // page's values, any other is added, the list's other items stay; elements of the page with a
 // negative id are left out).
 enum class TEntityListStore { Replace, MergeById };
+
+// Which URLs of an entity carry the "?locale=.." item: all of them, only the list retrieve's, or
+// none.
+enum class TEntityLocaleItem { Everywhere, ListOnly, Nowhere };
 
 // A field mask allows a field when it is empty or holds the field's token ("#vat#") exactly as
 // written, letter case included.
@@ -97,12 +101,14 @@ class TEntityTaskBase : public TBase
     else
       return true;
   }
-  // Path + "/" + id (empty below 0) + ASuffix + "?locale=.." (the locale unless the traits say
-  // IsLocaleSent = false or the caller does not want it).
-  QString EntityUrl(qint64 AId, bool AIsWithId, const char* ASuffix = "", bool AIsLocaleWanted = true) const
+  // Path + "/" + id (empty below 0) + ASuffix + "?locale=.." (the locale as the traits' LocaleItem
+  // says for a list's URL, AIsList, or a single item's).
+  QString EntityUrl(qint64 AId, bool AIsWithId, bool AIsList, const char* ASuffix = "") const
   {
-    bool isLocaleSent = AIsLocaleWanted;
-    if constexpr (requires { TTraits::IsLocaleSent; }) isLocaleSent = isLocaleSent && TTraits::IsLocaleSent;
+    TEntityLocaleItem localeItem = TEntityLocaleItem::Everywhere;
+    if constexpr (requires { TTraits::LocaleItem; }) localeItem = TTraits::LocaleItem;
+    const bool isLocaleSent =
+        localeItem == TEntityLocaleItem::Everywhere || (AIsList && localeItem == TEntityLocaleItem::ListOnly);
     QString path = QLatin1String(TTraits::Path);
     if (AIsWithId) path += QStringLiteral("/#id#") + QLatin1String(ASuffix);
     if (isLocaleSent) path += QStringLiteral("?#locale#");
@@ -129,12 +135,7 @@ class TEntityItemTask : public TEntityTaskBase<TTraits, TBrokerHttpTaskEntity<ty
  protected:
   bool CheckInputs() const override { return !IsIdNeeded || this->Entity()->Id() >= 0; }
   // Path + "/" + id + "?locale=..", or without the locale item when the traits say so.
-  QString ItemUrl(qint64 AId, bool AIsWithId) const
-  {
-    bool isLocaleSent = true;
-    if constexpr (requires { TTraits::IsItemLocaleSent; }) isLocaleSent = TTraits::IsItemLocaleSent;
-    return this->EntityUrl(AId, AIsWithId, "", isLocaleSent);
-  }
+  QString ItemUrl(qint64 AId, bool AIsWithId) const { return this->EntityUrl(AId, AIsWithId, false); }
   // The entity in the answer: a present object is read and stored; an absent one is accepted
   // only when AIsNeeded is false (the status's entity then stays cleared).
   bool StoreAnswerItem(const QJsonValue& AData, bool AIsNeeded)
@@ -255,7 +256,7 @@ class TEntityDuplicateTask : public TEntityItemTask<TSelf, TTraits, true>
  protected:
   TBrokerResultKind ResultKind() const override { return TBrokerResultKind::Entity; }
   bool IsPureRead() const override { return false; }
-  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true, "/duplicate"); }
+  QString BuildUrl() const override { return this->EntityUrl(this->Entity()->Id(), true, false, "/duplicate"); }
   QString FailText() const override { return QStringLiteral("Duplicate a entity failed."); }
   bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo&) override { return this->StoreAnswerItem(AData, true); }
 };
@@ -295,7 +296,7 @@ class TEntityListRetrieveTask : public TEntityTaskBase<TTraits, TBrokerHttpTask<
     if constexpr (requires { TTraits::ListPath(FFilter); })
       url = this->BaseUrlOrBroker() + this->ExpandPath(TTraits::ListPath(FFilter));
     else
-      url = this->EntityUrl(-1, false);
+      url = this->EntityUrl(-1, false, true);
     if constexpr (requires(QString& AUrl, const Filter& AFilter) { TTraits::WriteQuery(AUrl, AFilter, QString()); })
       TTraits::WriteQuery(url, FFilter, this->Locale());
     else

@@ -102,34 +102,7 @@ int TUsers::Move(int ACurrIndex, int ANewIndex)
   return 0;
 }
 
-int TUsers::CompareTitles(const QString& A, const QString& B) noexcept
-{
-  const auto fold = [](char16_t c) -> char16_t { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; };
-  const qsizetype n = std::min(A.size(), B.size());
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t a = fold(A.at(i).unicode());
-    const char16_t b = fold(B.at(i).unicode());
-    if (a != b) return a < b ? -1 : 1;
-  }
-  if (A.size() == B.size()) return 0;
-  return A.size() < B.size() ? -1 : 1;
-}
-
 void TUsers::SortByTitle(bool AIsByAsc)
 {
-  TDataLock lock(this);
-  auto& items = ItemList();
-  if (!lock || items.size() < 2) return;
-  // Titles are read once, each under its item's lock; equal titles keep their order.
-  std::vector<std::pair<QString, std::unique_ptr<TObject>>> keyed;
-  keyed.reserve(items.size());
-  for (auto& item : items) {
-    QString title = static_cast<const TUser*>(item.get())->Title();
-    keyed.emplace_back(std::move(title), std::move(item));
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [AIsByAsc](const auto& A, const auto& B) {
-    const int c = CompareTitles(A.first, B.first);
-    return AIsByAsc ? c < 0 : c > 0;
-  });
-  for (size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].second);
+  SortByText(AIsByAsc, [](const TUser& AUser) { return AUser.Title(); });
 }

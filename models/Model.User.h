@@ -180,8 +180,8 @@ class TUsers : public TOwnedList<TUser, EUsersError, EUsersError, TPagedRemoteDa
   // The ids of the items (those of 0 or more) in list order, joined by ",".
   QString IdsToText() const { return IdsText(); }
 
-  // Compares two titles the way SortByTitle does: -1, 0 or 1.
-  static int CompareTitles(const QString& A, const QString& B) noexcept;
+  // Compares two titles the way SortByTitle does (CompareListTitles): -1, 0 or 1.
+  static int CompareTitles(const QString& A, const QString& B) noexcept { return CompareListTitles(A, B); }
 
  private:
   bool IsValidIndex(int AIndex) const;

@@ -1,5 +1,6 @@
 #include "controllers/city/Controller.City.h"
 
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 
 #include <QtCore/QJsonArray>
@@ -41,17 +42,7 @@ bool ParseCity(const QJsonValue& AValue, TCity* ACity)
 
 bool ParseCities(const QJsonValue& AValue, TCities* ACities)
 {
-  if (!ACities) return false;
-  ACities->Clear();
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    auto city = std::make_unique<TCity>();
-    if (!ParseCity(value, city.get()) || ACities->Take(std::move(city)) != 0) {
-      ACities->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, ACities, &ParseCity, TEntityListFault::ClearAndFail);
 }
 
 QString TCityEntity::ListPath(const TFilterCities& AFilter)

@@ -1,5 +1,6 @@
 #include "controllers/country/Controller.Country.h"
 
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 
 #include <QtCore/QJsonArray>
@@ -22,17 +23,7 @@ bool ParseCountry(const QJsonValue& AValue, TCountry* ACountry)
 
 bool ParseCountries(const QJsonValue& AValue, TCountries* ACountries)
 {
-  if (!ACountries) return false;
-  ACountries->Clear();
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    auto country = std::make_unique<TCountry>();
-    if (!ParseCountry(value, country.get()) || ACountries->Take(std::move(country)) != 0) {
-      ACountries->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, ACountries, &ParseCountry, TEntityListFault::ClearAndFail);
 }
 
 void TCountryEntity::WriteQuery(QString& AUrl, const TFilterCountries& AFilter)

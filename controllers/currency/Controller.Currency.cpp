@@ -1,5 +1,6 @@
 #include "controllers/currency/Controller.Currency.h"
 
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 
 #include <QtCore/QJsonArray>
@@ -36,16 +37,7 @@ bool ParseCurrency(const QJsonValue& AValue, TCurrency* ACurrency)
 
 bool ParseCurrencies(const QJsonValue& AValue, TCurrencies* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TCurrency currency;  // one work item; the list keeps copies
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!ParseCurrency(value, &currency) || AList->Add(&currency) != 0) {
-      AList->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseCurrency, TEntityListFault::ClearAndFail, TEntityListElements::All);
 }
 
 bool CurrencyFilterIds(const QString& AIds, QStringList* AResult)

@@ -1,11 +1,10 @@
 #include "controllers/department/Controller.Department.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 QJsonObject DepartmentToJson(const TDepartment* ADepartment, const QString& AFields)
 {
@@ -23,16 +22,7 @@ QJsonObject DepartmentToJson(const TDepartment* ADepartment, const QString& AFie
 
 QByteArray MakeDepartmentBody(const TDepartment* ADepartment, const QString& AFields)
 {
-  try {
-    return QJsonDocument(QJsonObject{{QStringLiteral("department"), DepartmentToJson(ADepartment, AFields)}})
-        .toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeDepartmentBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeDepartmentBody", "department", [&] { return DepartmentToJson(ADepartment, AFields); });
 }
 
 bool ParseDepartment(const QJsonValue& AValue, TDepartment* ADepartment)
@@ -54,17 +44,7 @@ bool ParseDepartment(const QJsonValue& AValue, TDepartment* ADepartment)
 
 bool ParseDepartments(const QJsonValue& AValue, TDepartments* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TDepartment item;
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    if (!ParseDepartment(value, &item) || AList->Add(&item) != 0) {
-      AList->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseDepartment, TEntityListFault::ClearAndFail);
 }
 
 void TDepartmentEntity::WriteQuery(QString& AUrl, const TFilterDepartments& AFilter)

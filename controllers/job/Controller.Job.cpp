@@ -1,14 +1,13 @@
 #include "controllers/job/Controller.Job.h"
 
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
 QByteArray MakeJobRequestBody(const TJob& AJob)
 {
-  try {
+  return WriteEntityBody("MakeJobRequestBody", "job", [&] {
     const TJobFields& fields = AJob.Snapshot();
     QJsonObject job;
     if (fields.Id >= 0) job.insert(QStringLiteral("id"), fields.Id);
@@ -19,17 +18,8 @@ QByteArray MakeJobRequestBody(const TJob& AJob)
     job.insert(QStringLiteral("brief_visible"), fields.BriefVisible);
     job.insert(QStringLiteral("is_default"), fields.IsDefault);
     job.insert(QStringLiteral("visible"), fields.Visible);
-    QJsonObject root;
-    root.insert(QStringLiteral("job"), job);
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeJobRequestBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") +
-                      e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+    return job;
+  });
 }
 
 bool ParseJob(const QJsonValue& AValue, TJob* AJob)

@@ -1,6 +1,7 @@
 #include "controllers/product/Controller.Product.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 
 #include <QtCore/QJsonArray>
@@ -22,18 +23,7 @@ bool ParseProduct(const QJsonValue& AValue, TProduct* AProduct)
 
 bool ParseProducts(const QJsonValue& AValue, TProducts* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TProduct item;
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    ParseProduct(value, &item);
-    if (AList->Add(&item) != 0) {
-      AList->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseProduct, TEntityListFault::ClearAndFail);
 }
 
 void TProductDictionary::WriteItem(QString& AUrl, const TProduct& AItem)

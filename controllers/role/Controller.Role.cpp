@@ -1,11 +1,10 @@
 #include "controllers/role/Controller.Role.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 namespace ControllerRole {
 
@@ -118,17 +117,7 @@ QJsonObject RoleToJson(TRole* ARole)
 
 QByteArray MakeRoleBody(TRole* ARole)
 {
-  try {
-    QJsonObject root;
-    root.insert(QStringLiteral("role"), RoleToJson(ARole));
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeRoleBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeRoleBody", "role", [&] { return RoleToJson(ARole); });
 }
 
 bool ParseRole(const QJsonValue& AValue, TRole* ARole)

@@ -1,11 +1,10 @@
 #include "controllers/structure/Controller.Structure.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 namespace ControllerStructure {
 
@@ -35,16 +34,7 @@ QJsonObject StructureToJson(const TStructure* AStructure)
 
 QByteArray MakeStructureBody(const TStructure* AStructure)
 {
-  try {
-    return QJsonDocument(QJsonObject{{QStringLiteral("structure"), StructureToJson(AStructure)}})
-        .toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeStructureBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeStructureBody", "structure", [&] { return StructureToJson(AStructure); });
 }
 
 bool ParseStructure(const QJsonValue& AValue, TStructure* AStructure)

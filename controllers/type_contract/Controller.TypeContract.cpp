@@ -1,18 +1,13 @@
 #include "controllers/type_contract/Controller.TypeContract.h"
 
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-
-namespace ControllerTypeContract {
-
-}  // namespace ControllerTypeContract
 
 QByteArray MakeTypeContractRequestBody(const TTypeContract& ATypeContract)
 {
-  try {
+  return WriteEntityBody("MakeTypeContractRequestBody", "type_contract", [&] {
     const TTypeContractFields& fields = ATypeContract.Snapshot();
     QJsonObject entry;
     if (fields.Id >= 0) entry.insert(QStringLiteral("id"), fields.Id);
@@ -21,17 +16,8 @@ QByteArray MakeTypeContractRequestBody(const TTypeContract& ATypeContract)
     entry.insert(QStringLiteral("name"), fields.Title);
     entry.insert(QStringLiteral("is_default"), fields.IsDefault);
     entry.insert(QStringLiteral("visible"), fields.Visible);
-    QJsonObject root;
-    root.insert(QStringLiteral("type_contract"), entry);
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeTypeContractRequestBody] exception: ") + e.ClassName +
-                      QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+    return entry;
+  });
 }
 
 bool ParseTypeContract(const QJsonValue& AValue, TTypeContract* ATypeContract)

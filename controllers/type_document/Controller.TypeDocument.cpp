@@ -1,11 +1,10 @@
 #include "controllers/type_document/Controller.TypeDocument.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
 namespace ControllerTypeDocument {
@@ -38,22 +37,15 @@ constexpr TFlagKey FlagKeys[] = {
 
 QByteArray MakeTypeDocumentBody(const TTypeDocument& ATypeDocument)
 {
-  try {
+  return WriteEntityBody("MakeTypeDocumentBody", "type_document", [&] {
     const TTypeDocumentFields f = ATypeDocument.Snapshot();
     QJsonObject item;
     item.insert(QStringLiteral("client_system_id"),
                 f.ClientSystemId >= 0 ? QJsonValue(f.ClientSystemId) : QJsonValue(QJsonValue::Null));
     item.insert(QStringLiteral("name"), f.Title.trimmed().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(f.Title));
     for (const auto& flag : ControllerTypeDocument::FlagKeys) item.insert(QLatin1String(flag.Key), f.*flag.Field);
-    return QJsonDocument(QJsonObject{{QStringLiteral("type_document"), item}}).toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeTypeDocumentBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") +
-                      e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+    return item;
+  });
 }
 
 bool ParseTypeDocument(const QJsonValue& AValue, TTypeDocument* ATypeDocument)
@@ -75,16 +67,7 @@ bool ParseTypeDocument(const QJsonValue& AValue, TTypeDocument* ATypeDocument)
 
 bool ParseTypeDocuments(const QJsonValue& AValue, TTypeDocuments* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  for (const QJsonValue& value : AValue.toArray()) {
-    auto item = std::make_unique<TTypeDocument>();
-    if (!ParseTypeDocument(value, item.get()) || AList->Take(std::move(item)) != 0) {
-      AList->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeDocument, TEntityListFault::ClearAndFail, TEntityListElements::All);
 }
 
 void TTypeDocumentEntity::WriteQuery(QString& AUrl, const TFilterTypeDocuments& AFilter)

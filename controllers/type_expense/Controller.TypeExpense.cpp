@@ -1,5 +1,6 @@
 #include "controllers/type_expense/Controller.TypeExpense.h"
 
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 
 #include <QtCore/QJsonArray>
@@ -25,19 +26,7 @@ bool ParseTypeExpense(const QJsonValue& AValue, TTypeExpense* ATypeExpense)
 
 bool ParseTypeExpenses(const QJsonValue& AValue, TTypeExpenses* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    // Each element into an item of its own: an entry without an id is kept as read.
-    auto item = std::make_unique<TTypeExpense>();
-    ParseTypeExpense(value, item.get());
-    if (AList->Take(std::move(item)) != 0) {
-      AList->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeExpense, TEntityListFault::ClearAndFail);
 }
 
 void TTypeExpenseEntity::WriteQuery(QString& AUrl, const TFilterTypeExpenses& AFilter)

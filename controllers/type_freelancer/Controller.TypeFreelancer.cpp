@@ -1,8 +1,8 @@
 #include "controllers/type_freelancer/Controller.TypeFreelancer.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -26,17 +26,7 @@ QJsonObject TypeFreelancerToJson(const TTypeFreelancer* AItem)
 
 QByteArray MakeTypeFreelancerBody(const TTypeFreelancer* AItem)
 {
-  try {
-    return QJsonDocument(QJsonObject{{QStringLiteral("type_freelancer"), TypeFreelancerToJson(AItem)}})
-        .toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeTypeFreelancerBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") +
-                      e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeTypeFreelancerBody", "type_freelancer", [&] { return TypeFreelancerToJson(AItem); });
 }
 
 bool ParseTypeFreelancer(const QJsonValue& AValue, TTypeFreelancer* AItem)
@@ -63,17 +53,7 @@ bool ParseTypeFreelancer(const QJsonValue& AValue, TTypeFreelancer* AItem)
 
 bool ParseTypeFreelancers(const QJsonValue& AValue, TTypeFreelancers* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TTypeFreelancer item;
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    if (!ParseTypeFreelancer(value, &item) || AList->Add(&item) != 0) {
-      AList->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeFreelancer, TEntityListFault::ClearAndFail);
 }
 
 QString TypeFreelancersResponseSchema(const QString& ALocale)

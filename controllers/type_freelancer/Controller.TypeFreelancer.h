@@ -51,7 +51,7 @@ struct TTypeFreelancerEntity
   static constexpr const char* Path = "/type_freelancers";
   static constexpr TEntitySuccess Success = TEntitySuccess::TrueText;
   static constexpr TEntityListStore ListStore = TEntityListStore::MergeById;
-  static constexpr bool IsItemLocaleSent = false;
+  static constexpr TEntityLocaleItem LocaleItem = TEntityLocaleItem::ListOnly;
   static QByteArray WriteBody(const TTypeFreelancer& AItem, const QString&) { return MakeTypeFreelancerBody(&AItem); }
   static bool ReadItem(const QJsonValue& AValue, TTypeFreelancer* AItem) { return ParseTypeFreelancer(AValue, AItem); }
   static bool ReadList(const QJsonValue& AValue, TTypeFreelancers* AList) { return ParseTypeFreelancers(AValue, AList); }

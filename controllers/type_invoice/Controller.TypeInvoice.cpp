@@ -1,11 +1,10 @@
 #include "controllers/type_invoice/Controller.TypeInvoice.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 
 QJsonObject TypeInvoiceToJson(const TTypeInvoice* AItem, const QString& AFields)
 {
@@ -22,16 +21,7 @@ QJsonObject TypeInvoiceToJson(const TTypeInvoice* AItem, const QString& AFields)
 
 QByteArray MakeTypeInvoiceBody(const TTypeInvoice* AItem, const QString& AFields)
 {
-  try {
-    return QJsonDocument(QJsonObject{{QStringLiteral("type_invoice"), TypeInvoiceToJson(AItem, AFields)}})
-        .toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeTypeInvoiceBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeTypeInvoiceBody", "type_invoice", [&] { return TypeInvoiceToJson(AItem, AFields); });
 }
 
 bool ParseTypeInvoice(const QJsonValue& AValue, TTypeInvoice* AItem)
@@ -54,15 +44,7 @@ bool ParseTypeInvoice(const QJsonValue& AValue, TTypeInvoice* AItem)
 
 bool ParseTypeInvoices(const QJsonValue& AValue, TTypeInvoices* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TTypeInvoice item;
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    ParseTypeInvoice(value, &item);
-    AList->Add(&item);  // as designed, a failed append leaves the element out and reading goes on
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeInvoice, TEntityListFault::LeaveOut);
 }
 
 void TTypeInvoiceEntity::WriteQuery(QString& AUrl, const TFilterTypeInvoices& AFilter)

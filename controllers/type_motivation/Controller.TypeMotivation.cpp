@@ -1,11 +1,10 @@
 #include "controllers/type_motivation/Controller.TypeMotivation.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <cmath>
 
 // ---- the settings format ---------------------------------------------------------------------
@@ -174,21 +173,6 @@ void ReadExtended(const QJsonValue& AValue, TTypeMotivationFields& AFields, TTyp
   if (const QJsonValue data = o.value(QStringLiteral("data")); data.isObject()) ReadData(data.toObject(), AFields);
 }
 
-// {AKey: AValue} as compact text; a failure is logged at level Info under APlace and raised.
-template <class TWrite>
-QByteArray MakeBody(const char* APlace, const char* AKey, const TWrite& AWrite)
-{
-  try {
-    return QJsonDocument(QJsonObject{{QLatin1String(AKey), AWrite()}}).toJson(QJsonDocument::Compact);
-  } catch (...) {
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[") + QLatin1String(APlace) + QStringLiteral("] exception: ") + e.ClassName +
-                      QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
-}
-
 }  // namespace ControllerTypeMotivation
 
 QJsonObject TypeMotivationToJson(const TTypeMotivation* AItem, bool AIsWithSetup)
@@ -249,14 +233,13 @@ QJsonObject TypeMotivationExtendedToJson(const TTypeMotivation* AItem)
 
 QByteArray MakeTypeMotivationBody(const TTypeMotivation& AItem)
 {
-  return ControllerTypeMotivation::MakeBody("MakeTypeMotivationBody", "type_motivation",
-                                            [&] { return TypeMotivationToJson(&AItem, false); });
+  return WriteEntityBody("MakeTypeMotivationBody", "type_motivation", [&] { return TypeMotivationToJson(&AItem, false); });
 }
 
 QByteArray MakeTypeMotivationExtendedBody(const TTypeMotivation& AItem)
 {
-  return ControllerTypeMotivation::MakeBody("MakeTypeMotivationExtendedBody", "setup_motivation",
-                                            [&] { return TypeMotivationExtendedToJson(&AItem); });
+  return WriteEntityBody("MakeTypeMotivationExtendedBody", "setup_motivation",
+                         [&] { return TypeMotivationExtendedToJson(&AItem); });
 }
 
 bool ParseTypeMotivation(const QJsonValue& AValue, TTypeMotivation* AItem)
@@ -285,17 +268,7 @@ void ParseTypeMotivationExtended(const QJsonValue& AValue, TTypeMotivation* AIte
 
 bool ParseTypeMotivations(const QJsonValue& AValue, TTypeMotivations* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  for (const QJsonValue& value : AValue.toArray()) {
-    auto item = std::make_unique<TTypeMotivation>();
-    ParseTypeMotivation(value, item.get());
-    if (AList->Take(std::move(item)) != 0) {
-      AList->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeMotivation, TEntityListFault::ClearAndFail, TEntityListElements::All);
 }
 
 // ---- tasks -----------------------------------------------------------------------------------
@@ -351,7 +324,7 @@ QString TBrokerTaskTypeMotivationUpdate::BuildUrl() const
 {
   QString url;
   if (!FIsExtendedPart)
-    url = EntityUrl(Entity()->Id(), true);
+    url = ItemUrl(Entity()->Id(), true);
   else
     url = BaseUrlOrBroker() + ExpandPath(Entity()->ExtendedId() < 0 ? QStringLiteral("/setup_motivations?#locale#")
                                                                     : QStringLiteral("/setup_motivations/#id#?#locale#"),

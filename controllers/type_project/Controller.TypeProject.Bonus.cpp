@@ -1,11 +1,10 @@
 #include "controllers/type_project/Controller.TypeProject.Bonus.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <cmath>
 
 namespace ControllerTypeProjectBonus {
@@ -38,17 +37,7 @@ QJsonObject TypeProjectBonusToJson(const TTypeProjectBonus* AItem)
 
 QByteArray MakeTypeProjectBonusBody(const TTypeProjectBonus& AItem)
 {
-  try {
-    return QJsonDocument(QJsonObject{{QStringLiteral("type_bonus_project"), TypeProjectBonusToJson(&AItem)}})
-        .toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeTypeProjectBonusBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") +
-                      e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeTypeProjectBonusBody", "type_bonus_project", [&] { return TypeProjectBonusToJson(&AItem); });
 }
 
 bool ParseTypeProjectBonus(const QJsonValue& AValue, TTypeProjectBonus* AItem)
@@ -69,14 +58,7 @@ bool ParseTypeProjectBonus(const QJsonValue& AValue, TTypeProjectBonus* AItem)
 
 bool ParseTypeProjectBonuses(const QJsonValue& AValue, TTypeProjectBonuses* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TTypeProjectBonus item;
-  for (const QJsonValue& value : AValue.toArray()) {
-    ParseTypeProjectBonus(value, &item);
-    if (AList->Add(&item) != 0) return false;
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeProjectBonus, TEntityListFault::StopAndFail, TEntityListElements::All);
 }
 
 void TTypeProjectBonusEntity::WriteQuery(QString& AUrl, const TFilterTypeProjectBonuses& AFilter)

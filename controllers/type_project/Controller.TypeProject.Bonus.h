@@ -45,7 +45,7 @@ struct TTypeProjectBonusEntity
   static constexpr const char* Path = "/type_bonus_projects";
   static constexpr TEntitySuccess Success = TEntitySuccess::TrueText;
   static constexpr TEntityListStore ListStore = TEntityListStore::MergeById;
-  static constexpr bool IsLocaleSent = false;
+  static constexpr TEntityLocaleItem LocaleItem = TEntityLocaleItem::Nowhere;
   static QByteArray WriteBody(const TTypeProjectBonus& AItem, const QString&) { return MakeTypeProjectBonusBody(AItem); }
   static bool ReadItem(const QJsonValue& AValue, TTypeProjectBonus* AItem) { return ParseTypeProjectBonus(AValue, AItem); }
   static bool ReadList(const QJsonValue& AValue, TTypeProjectBonuses* AList) { return ParseTypeProjectBonuses(AValue, AList); }

@@ -1,11 +1,10 @@
 #include "controllers/type_project/Controller.TypeProject.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <cmath>
 
 namespace ControllerTypeProject {
@@ -64,16 +63,7 @@ QJsonObject TypeProjectToJson(const TTypeProject* AItem)
 
 QByteArray MakeTypeProjectBody(const TTypeProject& AItem)
 {
-  try {
-    return QJsonDocument(QJsonObject{{QStringLiteral("type_project"), TypeProjectToJson(&AItem)}})
-        .toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeTypeProjectBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeTypeProjectBody", "type_project", [&] { return TypeProjectToJson(&AItem); });
 }
 
 bool ParseTypeProject(const QJsonValue& AValue, TTypeProject* AItem)
@@ -104,14 +94,7 @@ bool ParseTypeProject(const QJsonValue& AValue, TTypeProject* AItem)
 
 bool ParseTypeProjects(const QJsonValue& AValue, TTypeProjects* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TTypeProject item;
-  for (const QJsonValue& value : AValue.toArray()) {
-    ParseTypeProject(value, &item);
-    if (AList->Add(&item) != 0) return false;
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeProject, TEntityListFault::StopAndFail, TEntityListElements::All);
 }
 
 void TTypeProjectEntity::WriteQuery(QString& AUrl, const TFilterTypeProjects& AFilter)

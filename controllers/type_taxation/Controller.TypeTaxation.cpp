@@ -1,11 +1,10 @@
 #include "controllers/type_taxation/Controller.TypeTaxation.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <cmath>
 
 namespace ControllerTypeTaxation {
@@ -40,16 +39,7 @@ QJsonObject TypeTaxationToJson(const TTypeTaxation* AItem, const QString& AField
 
 QByteArray MakeTypeTaxationBody(const TTypeTaxation* AItem, const QString& AFields)
 {
-  try {
-    return QJsonDocument(QJsonObject{{QStringLiteral("type_taxation"), TypeTaxationToJson(AItem, AFields)}})
-        .toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeTypeTaxationBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") + e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+  return WriteEntityBody("MakeTypeTaxationBody", "type_taxation", [&] { return TypeTaxationToJson(AItem, AFields); });
 }
 
 bool ParseTypeTaxation(const QJsonValue& AValue, TTypeTaxation* AItem)
@@ -71,15 +61,7 @@ bool ParseTypeTaxation(const QJsonValue& AValue, TTypeTaxation* AItem)
 
 bool ParseTypeTaxations(const QJsonValue& AValue, TTypeTaxations* AList)
 {
-  if (!AList) return false;
-  AList->Clear();
-  TTypeTaxation item;
-  for (const QJsonValue& value : AValue.toArray()) {
-    if (!value.isObject()) continue;
-    ParseTypeTaxation(value, &item);
-    if (AList->Add(&item) != 0) return false;
-  }
-  return true;
+  return ReadEntityList(AValue, AList, &ParseTypeTaxation, TEntityListFault::StopAndFail);
 }
 
 void TTypeTaxationEntity::WriteQuery(QString& AUrl, const TFilterTypeTaxations& AFilter)

@@ -1,6 +1,7 @@
 #include "controllers/user/Controller.User.h"
 
 #include "controllers/Controller.Broker.h"
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
 #include "filters/Filter.Users.h"
@@ -159,18 +160,7 @@ bool ParseUser(const QJsonValue& AValue, TUser* AUser)
 
 bool ParseUsers(const QJsonValue& AValue, TUsers* AUsers)
 {
-  if (!AUsers) return false;
-  AUsers->Clear();
-  if (!AValue.isArray()) return true;
-  for (const QJsonValue& item : AValue.toArray()) {
-    if (!item.isObject()) continue;
-    TUser user;
-    if (!ParseUser(item, &user) || AUsers->Add(&user) != 0) {
-      AUsers->Clear();
-      return false;
-    }
-  }
-  return true;
+  return ReadEntityList(AValue, AUsers, &ParseUser, TEntityListFault::ClearAndFail);
 }
 
 QByteArray MakeUserRequestBody(const TUser* AUser, bool AIsCreate)

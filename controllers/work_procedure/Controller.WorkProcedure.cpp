@@ -1,18 +1,13 @@
 #include "controllers/work_procedure/Controller.WorkProcedure.h"
 
+#include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
-#include "core/Core.Logging.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-
-namespace ControllerWorkProcedure {
-
-}  // namespace ControllerWorkProcedure
 
 QByteArray MakeWorkProcedureBody(const TWorkProcedure& AWorkProcedure)
 {
-  try {
+  return WriteEntityBody("MakeWorkProcedureBody", "work_procedure", [&] {
     const TWorkProcedureFields& fields = AWorkProcedure.Snapshot();
     QJsonObject entry;
     if (fields.Id >= 0) entry.insert(QStringLiteral("id"), fields.Id);
@@ -21,17 +16,8 @@ QByteArray MakeWorkProcedureBody(const TWorkProcedure& AWorkProcedure)
     entry.insert(QStringLiteral("name"), fields.Title);
     entry.insert(QStringLiteral("description"), StringToBase64(fields.Document));
     entry.insert(QStringLiteral("visible"), fields.Visible);
-    QJsonObject root;
-    root.insert(QStringLiteral("work_procedure"), entry);
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
-  } catch (...) {
-    // Logged at level Info as designed; the task that needs the body then sends nothing.
-    const TExceptionInfo e = CurrentExceptionInfo();
-    TLogger::Send(QStringLiteral("[MakeWorkProcedureBody] exception: ") + e.ClassName + QStringLiteral(", detail: ") +
-                      e.Message,
-                  TLogLevel::Info);
-    throw;
-  }
+    return entry;
+  });
 }
 
 bool ParseWorkProcedure(const QJsonValue& AValue, TWorkProcedure* AWorkProcedure)

@@ -1,11 +1,11 @@
 // Contract types and the service: the JSON body, the reader, and the five operations of the older
-// generation against the stand-in (requests from its log, outcomes, merges).
+// generation against the stand-in (requests from its log, merges). Their outcomes are in the
+// dictionaries' table, Controller.Dictionary.Outcomes.Test.cpp.
 #include "controllers/type_contract/Controller.TypeContract.h"
 #include "controllers/Dictionary.TestSupport.h"
 #include "support/Test.Json.h"
 
 #include <QtCore/QJsonDocument>
-#include <functional>
 #include <gtest/gtest.h>
 
 using DictionaryTest::TDictionaryFixture;
@@ -181,99 +181,6 @@ TEST_F(TypeContractService, AddKeepsTheStoredEntryAndUpdateCheckAndDeleteSendThe
   // The update's answer is read, never stored: the add status keeps the entry it was given.
   EXPECT_FALSE(added->TypeContract()->IsDefault());
   EXPECT_EQ(SignInCount(), 0);
-}
-
-TEST_F(TypeContractService, OutcomesOfRefusalsBrokenAnswersAndLocalRefusals)
-{
-  ASSERT_TRUE(SignIn());
-  TTypeContract item;
-  item.SetFields({.Id = 5, .ClientSystemId = TenantId(), .Title = QStringLiteral("x")});
-  TTypeContract unstored = item;
-  unstored.SetId(-1);
-  TFilterTypeContracts filter;
-  filter.SetClientSystemId(TenantId());
-  using M = TBrokerLegacyMember;
-  const std::function<void()> retrieve = [&] { StartTypeContractsRetrieve(Broker, &filter); };
-  const std::function<void()> add = [&] { StartTypeContractAdd(Broker, &unstored); };
-  const std::function<void()> update = [&] { StartTypeContractUpdate(Broker, &item); };
-  const std::function<void()> check = [&] { StartTypeContractCheck(Broker, 5); };
-  const std::function<void()> remove = [&] { StartTypeContractDelete(Broker, 5); };
-  struct TCase
-  {
-    const char* Name;
-    QJsonObject Fault;  // empty: none
-    std::function<void()> Start;
-    M Member;
-    TDataState State;
-    TRemoteDataState Remote;
-    const char* Error;
-    int SignIns;
-    int Requests;
-  };
-  const QJsonObject fail422{{"success", false}};
-  const TCase cases[] = {
-      {"retrieve refused", Answer("/type_contracts", "GET", fail422, 422), retrieve, M::TypeContracts,
-       TDataState::Failed, TRemoteDataState::Success, "422", 1, 1},
-      {"add refused", Answer("/type_contracts", "POST", fail422, 422), add, M::StatusTypeContractAdd, TDataState::Failed,
-       TRemoteDataState::Success, "422", 1, 1},
-      {"update empty object", Answer("/type_contracts/5", "PUT", QJsonObject{}), update, M::StatusTypeContractUpdate,
-       TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      {"delete not JSON", {{"path", "/type_contracts/5"}, {"method", "DELETE"}, {"kind", "html"}, {"status", 200}},
-       remove, M::StatusTypeContractDelete, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      {"check not an object", Answer("/type_contracts/entity_link_check", "GET", QString()), check,
-       M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      {"check cut short", {{"path", "/type_contracts/entity_link_check"}, {"kind", "malformed"}}, check,
-       M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      // A dropped connection fails before any answer.
-      {"delete dropped", {{"path", "/type_contracts/5"}, {"kind", "drop"}}, remove, M::StatusTypeContractDelete,
-       TDataState::Failed, TRemoteDataState::ConnectFailed, "", 1, 1},
-      {"check FALSE", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", "FALSE"}}), check,
-       M::StatusTypeContractCheck, TDataState::Success, TRemoteDataState::Success, "", 0, 1},
-      {"check maybe", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", "maybe"}}), check,
-       M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
-      {"check in use refused", Answer("/type_contracts/entity_link_check", "GET", QJsonObject{{"success", false}}, 409),
-       check, M::StatusTypeContractCheck, TDataState::Failed, TRemoteDataState::Success, "409", 1, 1},
-      {"add without data", Answer("/type_contracts", "POST", QJsonObject{{"success", true}}), add,
-       M::StatusTypeContractAdd, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
-      {"add with a list as data", Answer("/type_contracts", "POST", QJsonObject{{"success", true}, {"data", QJsonArray{}}}),
-       add, M::StatusTypeContractAdd, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
-      {"update of an unstored entry", {}, [&] { StartTypeContractUpdate(Broker, &unstored); },
-       M::StatusTypeContractUpdate, TDataState::Failed, TRemoteDataState::ConnectFailed, "", 0, 0},
-      {"check of id -1", {}, [&] { StartTypeContractCheck(Broker, -1); }, M::StatusTypeContractCheck, TDataState::Failed,
-       TRemoteDataState::ConnectFailed, "", 0, 0},
-      {"delete of id -2", {}, [&] { StartTypeContractDelete(Broker, -2); }, M::StatusTypeContractDelete,
-       TDataState::Failed, TRemoteDataState::ConnectFailed, "", 0, 0},
-  };
-  auto* checkStatus = dynamic_cast<TStatusTypeContractCheck*>(Broker->LegacyMember(M::StatusTypeContractCheck));
-  TStatusTypeContractAdd* addStatus = BrokerStatusTypeContractAdd(Broker);
-  ASSERT_TRUE(checkStatus && addStatus);
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    Standin.ClearRequestLog();
-    if (!c.Fault.isEmpty()) {
-      ASSERT_TRUE(Standin.AddFault(c.Fault));
-    }
-    ASSERT_EQ(addStatus->SetTypeContract(&item), 0);  // a previous result that must not survive
-    c.Start();
-    TRemoteData* status = Broker->LegacyMember(c.Member);
-    WaitUntil([&] { return status->State() != TDataState::Waiting; }, 15000);
-    EXPECT_EQ(status->State(), c.State);
-    EXPECT_EQ(status->RemoteState(), c.Remote);
-    EXPECT_EQ(status->RemoteError(), QString::fromLatin1(c.Error));
-    // The start cleared the previous result: a failed add shows no entry, a "false" check "in use".
-    if (c.Member == M::StatusTypeContractAdd) {
-      EXPECT_EQ(addStatus->TypeContract()->Id(), -1);
-    }
-    if (c.Member == M::StatusTypeContractCheck && c.State == TDataState::Success) {
-      EXPECT_TRUE(checkStatus->IsUsed());
-    }
-    // A local refusal that the worker runs after any new sign-in the row started.
-    StartTypeContractCheck(Broker, -1);
-    WaitUntil([&] { return checkStatus->State() != TDataState::Waiting; }, 15000);
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.SignIns);
-    EXPECT_EQ(Lines(QStringLiteral("/type_contracts")).size(), c.Requests);
-  }
 }
 
 TEST_F(TypeContractService, PagesMergeByIdSkippingEntriesWithoutIdAndKeepTheTotalOfEntries)

@@ -1,13 +1,13 @@
 // Work procedures and the service: the JSON body (the document as Base64 of UTF-8 in
 // "description"), the reader, and the four operations of the older generation against the
-// stand-in (requests from its log, outcomes, merges).
+// stand-in (requests from its log, merges). Their outcomes are in the dictionaries' table,
+// Controller.Dictionary.Outcomes.Test.cpp.
 #include "controllers/work_procedure/Controller.WorkProcedure.h"
 #include "controllers/Dictionary.TestSupport.h"
 #include "support/Test.Json.h"
 #include "support/Test.Log.h"
 
 #include <QtCore/QJsonDocument>
-#include <functional>
 #include <gtest/gtest.h>
 
 using DictionaryTest::TDictionaryFixture;
@@ -205,94 +205,6 @@ TEST_F(WorkProcedureService, AddAndUpdateKeepTheStoredEntryAndDeleteSendsItsRequ
   sent.insert(QStringLiteral("visible"), false);
   EXPECT_EQ(bodies[1], QJsonObject({{"work_procedure", sent}}));
   EXPECT_EQ(SignInCount(), 0);
-}
-
-TEST_F(WorkProcedureService, OutcomesOfRefusalsBrokenAnswersAndLocalRefusals)
-{
-  ASSERT_TRUE(SignIn());
-  TWorkProcedure item;
-  item.SetFields({.Id = 5, .ClientSystemId = TenantId(), .Title = QStringLiteral("x")});
-  TWorkProcedure unstored = item;
-  unstored.SetId(-1);
-  TFilterWorkProcedures filter;
-  using M = TBrokerLegacyMember;
-  const std::function<void()> retrieve = [&] { StartWorkProceduresRetrieve(Broker, &filter); };
-  const std::function<void()> add = [&] { StartWorkProcedureAdd(Broker, &unstored); };
-  const std::function<void()> update = [&] { StartWorkProcedureUpdate(Broker, &item); };
-  const std::function<void()> remove = [&] { StartWorkProcedureDelete(Broker, 5); };
-  struct TCase
-  {
-    const char* Name;
-    QJsonObject Fault;  // empty: none
-    std::function<void()> Start;
-    M Member;
-    TDataState State;
-    TRemoteDataState Remote;
-    const char* Error;
-    int SignIns;
-    int Requests;
-  };
-  const QJsonObject refused{{"success", false}};
-  const QJsonObject stored{{"success", true}, {"data", QJsonObject{{"id", 5}, {"description", GreetingBase64}}}};
-  const TCase cases[] = {
-      {"retrieve refused", Answer("/work_procedures", "GET", refused, 422), retrieve, M::WorkProcedures,
-       TDataState::Failed, TRemoteDataState::Success, "422", 1, 1},
-      {"retrieve element not an object", Answer("/work_procedures", "GET", QJsonObject{{"success", true}, {"data", QJsonArray{7}}}),
-       retrieve, M::WorkProcedures, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
-      {"add empty object", Answer("/work_procedures", "POST", QJsonObject{}), add, M::StatusWorkProcedureAdd,
-       TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      {"add without data", Answer("/work_procedures", "POST", QJsonObject{{"success", true}}), add,
-       M::StatusWorkProcedureAdd, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
-      {"update not JSON", {{"path", "/work_procedures/5"}, {"method", "PUT"}, {"kind", "html"}, {"status", 200}}, update,
-       M::StatusWorkProcedureUpdate, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      {"update without data", Answer("/work_procedures/5", "PUT", QJsonObject{{"success", true}}), update,
-       M::StatusWorkProcedureUpdate, TDataState::Failed, TRemoteDataState::ParseFailed, "", 0, 1},
-      {"update stored", Answer("/work_procedures/5", "PUT", stored), update, M::StatusWorkProcedureUpdate,
-       TDataState::Success, TRemoteDataState::Success, "", 0, 1},
-      {"delete refused", Answer("/work_procedures/5", "DELETE", refused, 404), remove, M::StatusWorkProcedureDelete,
-       TDataState::Failed, TRemoteDataState::Success, "404", 1, 1},
-      {"delete cut short", {{"path", "/work_procedures/5"}, {"method", "DELETE"}, {"kind", "malformed"}}, remove,
-       M::StatusWorkProcedureDelete, TDataState::Failed, TRemoteDataState::ParseFailed, "", 1, 1},
-      // A dropped connection fails before any answer.
-      {"delete dropped", {{"path", "/work_procedures/5"}, {"kind", "drop"}}, remove, M::StatusWorkProcedureDelete,
-       TDataState::Failed, TRemoteDataState::ConnectFailed, "", 1, 1},
-      {"update of an unstored entry", {}, [&] { StartWorkProcedureUpdate(Broker, &unstored); },
-       M::StatusWorkProcedureUpdate, TDataState::Failed, TRemoteDataState::ConnectFailed, "", 0, 0},
-      {"delete of id -1", {}, [&] { StartWorkProcedureDelete(Broker, -1); }, M::StatusWorkProcedureDelete,
-       TDataState::Failed, TRemoteDataState::ConnectFailed, "", 0, 0},
-  };
-  TStatusWorkProcedureAdd* addStatus = BrokerStatusWorkProcedureAdd(Broker);
-  TStatusWorkProcedureUpdate* updateStatus = BrokerStatusWorkProcedureUpdate(Broker);
-  TRemoteData* probe = Broker->LegacyMember(M::StatusWorkProcedureDelete);
-  ASSERT_TRUE(addStatus && updateStatus && probe);
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    Standin.ClearRequestLog();
-    if (!c.Fault.isEmpty()) {
-      ASSERT_TRUE(Standin.AddFault(c.Fault));
-    }
-    // Previous results that must not survive the next start.
-    ASSERT_EQ(addStatus->SetWorkProcedure(&item), 0);
-    ASSERT_EQ(updateStatus->SetWorkProcedure(&item), 0);
-    c.Start();
-    TRemoteData* status = Broker->LegacyMember(c.Member);
-    WaitUntil([&] { return status->State() != TDataState::Waiting; }, 15000);
-    EXPECT_EQ(status->State(), c.State);
-    EXPECT_EQ(status->RemoteState(), c.Remote);
-    EXPECT_EQ(status->RemoteError(), QString::fromLatin1(c.Error));
-    if (c.Member == M::StatusWorkProcedureAdd) {
-      EXPECT_EQ(addStatus->WorkProcedure()->Id(), -1);
-    }
-    if (c.Member == M::StatusWorkProcedureUpdate) {
-      EXPECT_EQ(updateStatus->WorkProcedure()->Document(), c.State == TDataState::Success ? Greeting : QString());
-    }
-    // A local refusal that the worker runs after any new sign-in the row started.
-    StartWorkProcedureDelete(Broker, -1);
-    WaitUntil([&] { return probe->State() != TDataState::Waiting; }, 15000);
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.SignIns);
-    EXPECT_EQ(Lines(QStringLiteral("/work_procedures")).size(), c.Requests);
-  }
 }
 
 TEST_F(WorkProcedureService, TwoRetrievesOfOnePageLeaveEachEntryOnceRefreshedAndSkipEntriesWithoutId)
