@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Standin.Query.h"
+#include "Standin.Resources.h"
 
 namespace standin {
 
@@ -30,7 +31,7 @@ void clientSystemsListOrOne(App& app, Request& req, Response& res)
             return;
         }
         auto lock = app.store.lock();
-        const auto tenants = app.store.tenantsOfLogin(req.session->loginId);
+        const auto tenants = visibleTenants(app, *req.session);
         if (std::find(tenants.begin(), tenants.end(), *id) == tenants.end()) {
             res.fail(403);
             return;
@@ -53,9 +54,9 @@ void clientSystemsListOrOne(App& app, Request& req, Response& res)
     ListPage page;
     {
         auto lock = app.store.lock();
-        // Only the tenants of the login's own accounts.
+        // The tenants of the login's own accounts; every tenant for a service administrator.
         Bucket visible;
-        for (const std::int64_t t : app.store.tenantsOfLogin(req.session->loginId))
+        for (const std::int64_t t : visibleTenants(app, *req.session))
             if (const nlohmann::json* doc = app.store.get(t, "client_systems", t)) {
                 visible.ids.push_back(t);
                 visible.docs.push_back(clientSystemListed(*doc));

@@ -18,9 +18,12 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 struct Session {
     std::int64_t loginId = -1;
     std::int64_t userId = -1;
-    std::int64_t tenant = -1;
+    std::int64_t tenant = -1;  // the tenant this request acts in
     std::string client;
     std::string uid;
+    // A service administrator ("super_admin" of the signed-in account) sees every tenant and may
+    // name any of them in the tenant items of a request; the request then acts in that tenant.
+    bool serviceAdmin = false;
 };
 
 struct Request {

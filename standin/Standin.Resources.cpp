@@ -18,6 +18,30 @@ int checkTenantItems(const Request& request, const Session& session)
     return 0;
 }
 
+int resolveTenantItems(App& app, Request& request)
+{
+    Session& session = *request.session;
+    std::optional<std::int64_t> named;
+    for (const auto& [name, value] : request.query) {
+        if (!isTenantItem(name) || value.empty()) continue;
+        const auto id = parseId(value);
+        if (!id || (named && *named != *id)) return 403;
+        named = *id;
+    }
+    auto lock = app.store.lock();
+    const nlohmann::json* user = app.store.get(session.tenant, "users", session.userId);
+    session.serviceAdmin = user && user->is_object() && user->value("super_admin", false) == true;
+    if (!named || *named == session.tenant) return 0;
+    if (!session.serviceAdmin || !app.store.get(*named, "client_systems", *named)) return 403;
+    session.tenant = *named;
+    return 0;
+}
+
+std::vector<std::int64_t> visibleTenants(App& app, const Session& session)
+{
+    return session.serviceAdmin ? app.store.allTenants() : app.store.tenantsOfLogin(session.loginId);
+}
+
 std::string rightKeyOf(const App& app, const std::string& collection)
 {
     auto it = app.rules.find(collection);
@@ -28,6 +52,7 @@ std::string rightKeyOf(const App& app, const std::string& collection)
 
 bool mayWrite(App& app, const Session& session, const std::string& collection)
 {
+    if (session.serviceAdmin) return true;
     const nlohmann::json* user = app.store.get(session.tenant, "users", session.userId);
     if (!user || !user->is_object()) return false;
     if (user->value("super_admin", false) == true) return true;
@@ -387,7 +412,7 @@ void clientSystemsList(App& app, Request& req, Response& res)
     {
         auto lock = app.store.lock();
         Bucket visible;
-        for (const std::int64_t t : app.store.tenantsOfLogin(req.session->loginId))
+        for (const std::int64_t t : visibleTenants(app, *req.session))
             if (const nlohmann::json* doc = app.store.get(t, "client_systems", t)) {
                 visible.ids.push_back(t);
                 visible.docs.push_back(*doc);
@@ -415,7 +440,7 @@ void clientSystemsGet(App& app, Request& req, Response& res)
         return;
     }
     auto lock = app.store.lock();
-    const auto tenants = app.store.tenantsOfLogin(req.session->loginId);
+    const auto tenants = visibleTenants(app, *req.session);
     if (std::find(tenants.begin(), tenants.end(), *id) == tenants.end()) {
         res.fail(403);
         return;

@@ -18,5 +18,12 @@ bool mayWrite(App& app, const Session& session, const std::string& collection);
 
 // 0 when every tenant item of the query names the session's tenant, else 403.
 int checkTenantItems(const Request& request, const Session& session);
+// The tenant a request acts in. Tenant items naming the session's tenant (or empty) change
+// nothing; a service administrator may name one other existing tenant, which the request's
+// session then takes; anything else is 403. Also sets the session's serviceAdmin. 0 or 403.
+int resolveTenantItems(App& app, Request& request);
+// The tenants a session may read as client systems: every tenant for a service administrator,
+// else those of the login's own accounts. The caller holds the store's lock.
+std::vector<std::int64_t> visibleTenants(App& app, const Session& session);
 
 }  // namespace standin

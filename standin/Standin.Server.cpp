@@ -379,7 +379,7 @@ void serverDispatch(App& app, const httplib::Request& hreq, httplib::Response& h
             res.fail(401);
             return serverWrite(res, hres);
         }
-        if (checkTenantItems(req, *req.session) != 0) {
+        if (resolveTenantItems(app, req) != 0) {
             res.fail(403);
             return serverWrite(res, hres);
         }

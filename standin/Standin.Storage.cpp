@@ -464,6 +464,14 @@ std::vector<std::int64_t> Store::tenantsOfLogin(std::int64_t loginId)
     return ids;
 }
 
+std::vector<std::int64_t> Store::allTenants()
+{
+    std::vector<std::int64_t> ids;
+    auto st = m_db.prepare("SELECT id FROM entities WHERE collection = 'client_systems' AND id = tenant ORDER BY id");
+    while (st.step()) ids.push_back(st.int64(0));
+    return ids;
+}
+
 void Store::createSession(const StoredSession& s, const std::string& tokenHash)
 {
     Database::Transaction tx(m_db);

@@ -140,6 +140,8 @@ public:
     void linkUser(std::int64_t userId, std::int64_t loginId);
     std::vector<std::int64_t> usersOfLogin(std::int64_t loginId);
     std::vector<std::int64_t> tenantsOfLogin(std::int64_t loginId);
+    // Every tenant that has its client system entry, in id order.
+    std::vector<std::int64_t> allTenants();
 
     // Sessions: one row per client id, token hashes with an expiry (null = newest).
     void createSession(const StoredSession& s, const std::string& tokenHash);

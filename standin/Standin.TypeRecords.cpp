@@ -96,6 +96,33 @@ int typeBonusBeforeWrite(WriteContext& ctx)
     return owned == 404 ? 422 : owned;
 }
 
+// A questionnaire template belongs to one project type of the session's tenant, and a type has at
+// most one template (a second one 422). The service keeps its own stamps: the client's
+// "created_at" and "updated_at" (null for a new template) and its "template" flag are not stored.
+// "body" holds the questions: an object whose "questions" is an array.
+int typeQuestionnaireBeforeWrite(WriteContext& ctx)
+{
+    ctx.entity.erase("template");
+    ctx.entity.erase("created_at");
+    ctx.entity["updated_at"] = utcNowText();
+    if (auto body = ctx.entity.find("body"); body != ctx.entity.end()) {
+        if (!body->is_object()) return 422;
+        auto questions = body->find("questions");
+        if (questions != body->end() && !questions->is_array()) return 422;
+    }
+    auto it = ctx.entity.find("type_project_id");
+    if (it == ctx.entity.end()) return ctx.id ? 0 : 422;
+    if (!it->is_number_integer()) return 422;
+    const std::int64_t typeId = it->get<std::int64_t>();
+    auto lock = ctx.app.store.lock();
+    if (const int owned = typeProjectOwnership(ctx.app, ctx.session.tenant, typeId); owned != 0)
+        return owned == 404 ? 422 : owned;
+    const nlohmann::json* other =
+        typeFirstOwned(ctx.app, ctx.session.tenant, "questionnaire_templates", "type_project_id", typeId);
+    if (other && typeIdOf(*other, "id") != ctx.id) return 422;
+    return 0;
+}
+
 // GET /type_projects/:id/duplicate: stores a copy of the type (its bonus rows copied with it, its
 // author the caller) and answers the copy. It changes data, so it needs the write right.
 void typeProjectDuplicate(App& app, Request& req, Response& res)
@@ -294,6 +321,9 @@ void registerTypeRecordRoutes(App& app)
     types.before = typeProjectBeforeWrite;
     types.view = typeProjectView;
     app.rules["type_bonus_projects"].before = typeBonusBeforeWrite;
+    CollectionRules& questionnaires = app.rules["questionnaire_templates"];
+    questionnaires.rightKey = "type_projects";
+    questionnaires.before = typeQuestionnaireBeforeWrite;
     app.rules["cities"].view = typeCityView;
     app.rules["type_freelancers"].before = typeFreelancerBeforeWrite;
     app.rules["type_motivations"].view = typeMotivationView;

@@ -48,7 +48,7 @@ std::vector<Dictionary> dictionaries()
          {renamed, {"country_id", "3", 3}}, "city_id"},
         {"type_taxations", "type_taxation", 4, 3, {title, {"vat", "20", 20}, shown}, {{"vat", "10.5", 10.5}, hidden},
          "type_taxation_id"},
-        {"products", "product", 4, 3, {title, shown}, {renamed, hidden}, "product_id"},
+        {"products", "product", 54, 6, {title, shown}, {renamed, hidden}, "product_id"},
         {"clientsdeparts", "clientsdepart", 5, 3,
          {{"department_name", kTitle, kTitle}, {"job_name", "Юрист", "Юрист"}, shown},
          {{"job_name", "Главный юрист", "Главный юрист"}, hidden}, "clientsdepart_id"},
@@ -56,7 +56,7 @@ std::vector<Dictionary> dictionaries()
          "job_id", "200"},
         {"leadsources", "leadsource", 5, 3, {title, shown}, {renamed, hidden}, "leadsource_id"},
         {"leadways", "leadway", 5, 3, {title, shown}, {renamed, hidden}, "leadway_id"},
-        {"bets", "bet", 4, 3,
+        {"bets", "bet", 24, 6,
          {title, shown, {"town_id", "1", 1}, {"external_bid", "2500,75", 2500.75}, {"internal_bid", "1E-6", 1e-6}},
          {{"town_id", "", nullptr}, {"external_bid", "3000", 3000}}, "bet_id"},
     };
@@ -148,7 +148,7 @@ TEST_F(StandinDictionaries, SeededListsPageWithinTheSessionTenantAlsoForAnEmptyT
             const auto all = c.session->get(list + "&skip_pagination=true").json();
             ASSERT_EQ(all["data"].size(), static_cast<std::size_t>(c.seeded));
             for (const auto& item : all["data"]) EXPECT_EQ(item["client_system_id"], c.tenant);
-            const auto past = c.session->get(list + "&page=9&count=2");
+            const auto past = c.session->get(list + "&page=" + std::to_string((c.seeded + 1) / 2 + 1) + "&count=2");
             EXPECT_EQ(past.status, 200);
             EXPECT_TRUE(past.json()["data"].empty());
         }
@@ -368,7 +368,9 @@ TEST_F(StandinDictionaries, ForeignTenantIsRefusedAndItsEntriesAreNotFound)
 {
     for (const auto& d : dictionaries()) {
         SCOPED_TRACE(d.collection);
-        EXPECT_EQ(admin->get("/" + d.collection + "?filter_client_system=2&page=1&count=50").status, 403);
+        // The service administrator may select the second tenant; a user of the first may not.
+        EXPECT_EQ(admin->get("/" + d.collection + "?filter_client_system=2&page=1&count=50").status, 200);
+        EXPECT_EQ(clerk->get("/" + d.collection + "?filter_client_system=2&page=1&count=50").status, 403);
         EXPECT_EQ(admin->get("/" + d.collection + "/" + d.foreignId).status, 404);
         EXPECT_EQ(admin->get("/" + d.collection + "/entity_link_check?id=" + d.foreignId).status, 404);
         const auto add = admin->send("POST", "/" + d.collection + bracketQuery(d, d.add, "2"), "",

@@ -155,7 +155,7 @@ TEST_F(StandinTypeDictionaries, SeededListsAnswerOnlyTheSessionTenantAndRefuseAF
         }
         const auto paged = admin->get(c.list + "1&page=2&count=2" + kSeeded);
         EXPECT_EQ(idsOf(paged), std::vector<std::int64_t>(c.seededFirst.begin() + 2, c.seededFirst.end()));
-        EXPECT_EQ(admin->get(c.list + "2&page=1&count=50").status, 403);
+        EXPECT_EQ(clerk->get(c.list + "2&page=1&count=50").status, 403);
         EXPECT_EQ(north->get(c.list + "1&page=1&count=50").status, 403);
         if (!c.retrieve.empty()) {
             EXPECT_EQ(admin->get(fill(c.retrieve, c.seededFirst[0], "1")).status, 200);
@@ -222,7 +222,7 @@ TEST_F(StandinTypeDictionaries, ProjectTypeNestsTheRecordsThatNameItAndItsAuthor
     const auto second = listed.json()["data"][1];
     EXPECT_EQ(second["id"], 2);
     EXPECT_EQ(nestedIds(second["type_bonus_projects"]), (std::vector<std::int64_t>{4}));
-    EXPECT_TRUE(second["questionnaire_template"].is_null());
+    EXPECT_EQ(second["questionnaire_template"], (nlohmann::json{{"id", 2}}));
     EXPECT_EQ(second["author"]["surname"], "Админов");
 
     // A new type is its creator's whatever the body says; its lists fill as records name it.

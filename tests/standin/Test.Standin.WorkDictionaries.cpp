@@ -172,7 +172,7 @@ TEST_F(StandinWorkDictionaries, SeededListsPageWithinTheSessionTenantAndRefuseAF
             }
             EXPECT_EQ(seen.size(), static_cast<std::size_t>(c.seeded));
         }
-        EXPECT_EQ(admin->get("/" + d.collection + "?" + d.tenantItem + "=2&page=1&count=50").status, 403);
+        EXPECT_EQ(clerk->get("/" + d.collection + "?" + d.tenantItem + "=2&page=1&count=50").status, 403);
         EXPECT_EQ(north->get("/" + d.collection + "?" + d.tenantItem + "=1&page=1&count=50").status, 403);
         EXPECT_EQ(admin->get("/" + d.collection + "/101").status, 404) << "an entry of the second tenant";
     }

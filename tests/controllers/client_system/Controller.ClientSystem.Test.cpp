@@ -83,8 +83,10 @@ TEST_F(ControllerClientSystem, TheListTaskSendsTheFiltersQueryAndReadsTheTenants
   Wait(status);
   ASSERT_EQ(status->State(), TDataState::Success);
   EXPECT_EQ(status->RemoteState(), TRemoteDataState::Success);
-  ASSERT_EQ(status->Entity()->Count(), 1);
+  // The demo administrator is a service administrator: both demo tenants.
+  ASSERT_EQ(status->Entity()->Count(), 2);
   EXPECT_EQ(status->Entity()->GetItem(0)->Id(), 1);
+  EXPECT_EQ(status->Entity()->GetItem(1)->Id(), 2);
   EXPECT_EQ(status->Entity()->GetItem(0)->Title(), QStringLiteral("Демо"));
   EXPECT_TRUE(status->Entity()->GetItem(0)->Visible());
   EXPECT_EQ(status->Entity()->CurrentPage(), 1);
@@ -178,7 +180,7 @@ TEST_F(ControllerClientSystem, TheOlderListMergesIntoTheBrokersOwnList)
   StartClientSystemsRetrieve(Broker, 1, 1000, QString(), true, false, true, true);
   WaitUntil([&] { return member->State() != TDataState::Waiting; }, 15000);
   ASSERT_EQ(member->State(), TDataState::Success);
-  ASSERT_EQ(member->Count(), 1);
+  ASSERT_EQ(member->Count(), 2) << "both demo tenants for the service administrator";
   EXPECT_EQ(member->GetItem(0)->Title(), QStringLiteral("Демо"));
   EXPECT_EQ(Requests(), QStringList{QStringLiteral(
                             "GET /client_systems?page=1&count=1000&filter_visible=true&order_by=name&sort_direction=ASC")});
@@ -188,7 +190,7 @@ TEST_F(ControllerClientSystem, TheOlderListMergesIntoTheBrokersOwnList)
   StartClientSystemsRetrieve(Broker, 1, 1000, QStringLiteral("a&b"), true, true, true, false);
   WaitUntil([&] { return member->State() != TDataState::Waiting; }, 15000);
   EXPECT_EQ(member->State(), TDataState::Failed);
-  EXPECT_EQ(member->Count(), 1);
+  EXPECT_EQ(member->Count(), 2);
   // The title travels encoded: one name item whose value holds the ampersand.
   TOldListProbe probe(Broker->HttpThread(), QStringLiteral("ru"), 1, 1000, QStringLiteral("a&b"), true, true, true, false);
   EXPECT_EQ(probe.Url(), Standin.BaseUrl() + QStringLiteral("/client_systems?page=1&count=1000&filter_name=a%26b"
