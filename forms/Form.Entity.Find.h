@@ -26,11 +26,19 @@
 #include <QtCore/QString>
 #include <memory>
 
+// A dialog whose options hold more than the common five declares them in TSelf and hides
+// ClearOwn (back to its defaults) and AssignOwn (copy from a source of its class: 0, or the code
+// of a failing copy, after which the filter is not copied); TSelf befriends this template.
 template <class TSelf, class TFilter>
 class TEntityFindOptions : public TObject
 {
  public:
-  TEntityFindOptions() : FFilter(std::make_unique<TFilter>()) { Clear(); }
+  // TSelf's own members are not made yet: they start from their initialisers.
+  TEntityFindOptions() : FFilter(std::make_unique<TFilter>())
+  {
+    ClearFlags();
+    FFilter->Assign(nullptr);
+  }
 
   // Several entries may be picked (check boxes and cards) instead of one.
   bool IsMultiSelect() const noexcept { return FIsMultiSelect; }
@@ -50,10 +58,8 @@ class TEntityFindOptions : public TObject
 
   void Clear()
   {
-    FIsMultiSelect = false;
-    FIsUnselect = true;
-    FSearchTitle.clear();
-    FTitle.clear();
+    ClearFlags();
+    static_cast<TSelf*>(this)->ClearOwn();
     FFilter->Assign(nullptr);
   }
   // A copy of ASource (nothing given: the defaults): 0, or the failing filter copy's code, -2
@@ -68,7 +74,8 @@ class TEntityFindOptions : public TObject
       FIsUnselect = ASource->FIsUnselect;
       FSearchTitle = ASource->FSearchTitle;
       FTitle = ASource->FTitle;
-      code = FFilter->Assign(ASource->FFilter.get());
+      code = static_cast<TSelf*>(this)->AssignOwn(*ASource);
+      if (code == 0) code = FFilter->Assign(ASource->FFilter.get());
       if (code != 0) Clear();
       return code;
     } catch (...) {
@@ -79,7 +86,19 @@ class TEntityFindOptions : public TObject
     }
   }
 
+ protected:
+  void ClearOwn() {}
+  int AssignOwn(const TSelf&) { return 0; }
+
  private:
+  void ClearFlags()
+  {
+    FIsMultiSelect = false;
+    FIsUnselect = true;
+    FSearchTitle.clear();
+    FTitle.clear();
+  }
+
   bool FIsMultiSelect = false;
   bool FIsUnselect = true;
   QString FSearchTitle;

@@ -11,6 +11,8 @@
 //     using Options = TTypeInvoicesFindOptions;
 //     static constexpr auto SearchResponse = false;  // the filter's Response of every search
 //     static int StartRetrieve(TBroker*, const TBrokerTaskStatusPtr<List>&, const Filter*);
+//     // Optional: what the options add to every search, after the typed name.
+//     static void PrepareSearch(Filter&, const Options&);
 //   };
 //   class TViewTypeInvoicesFind final : public TViewEntityFind<TTypeInvoicesFindTraits> { Q_OBJECT ... };
 //
@@ -151,6 +153,7 @@ class TViewEntityFind : public TViewBaseFindV2
       filter.SetTitle(TrimText(EditFilter->text()));
       filter.SetIsSortAsc(true);
       filter.SetIsSortByTitle(true);
+      if constexpr (requires { TTraits::PrepareSearch(filter, *FOptions); }) TTraits::PrepareSearch(filter, *FOptions);
       TTraits::StartRetrieve(Broker(), FStatusListRetrieve, &filter);
     } catch (...) {
       LogFailure(QStringLiteral("StartListRetrieve"));
