@@ -235,10 +235,11 @@ bool TGridCellDelegate::editorEvent(QEvent* AEvent, QAbstractItemModel* AModel, 
   return QStyledItemDelegate::editorEvent(AEvent, AModel, AOption, AIndex);
 }
 
-QWidget* TGridCellDelegate::createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* TGridCellDelegate::createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex& AIndex) const
 {
   auto* edit = new QLineEdit(AParent);
   edit->setFrame(false);
+  FGrid->CellEditorCreated(AIndex, edit);
   return edit;
 }
 
@@ -1111,6 +1112,12 @@ bool TGridView::IsCellEditable(const QModelIndex& AIndex) const
 void TGridView::CellEdited(const QModelIndex& AIndex, QWidget* AEditor)
 {
   ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellEditDone] exception: "), OnCellEditDone, AIndex.column(),
+                      AIndex.row() + FFixedRows, AEditor);
+}
+
+void TGridView::CellEditorCreated(const QModelIndex& AIndex, QWidget* AEditor)
+{
+  ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellEditorCreated] exception: "), OnCellEditorCreated, AIndex.column(),
                       AIndex.row() + FFixedRows, AEditor);
 }
 

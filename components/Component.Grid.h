@@ -202,6 +202,9 @@ class TGridView : public QTableView
   // Editing in place is possible only where this answers false.
   std::function<void(int ACol, int ARow, bool& AIsReadOnly)> OnGetCellReadOnly;
   std::function<void(int ACol, int ARow, QWidget* AEditor)> OnCellEditDone;
+  // A cell's editor was just made, before the cell's text is put into it: a screen follows the
+  // typing there (a line edit's textEdited comes per key, never from the grid's own sets).
+  std::function<void(int ACol, int ARow, QWidget* AEditor)> OnCellEditorCreated;
   std::function<void(int ACol, int ARow)> OnCellClick;
   std::function<void(int ACol, int ARow)> OnCellDblClick;
   std::function<void(int ACol, int ARow)> OnCellButtonClick;
@@ -228,6 +231,7 @@ class TGridView : public QTableView
   void CellDoubleClicked(const QModelIndex& AIndex);
   bool IsCellEditable(const QModelIndex& AIndex) const;
   void CellEdited(const QModelIndex& AIndex, QWidget* AEditor);
+  void CellEditorCreated(const QModelIndex& AIndex, QWidget* AEditor);
 
  protected:
   void resizeEvent(QResizeEvent* AEvent) override;

@@ -88,6 +88,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const TMessageBoxRequest& ARequest, 
     TStyleBook::SetStyleLookup(button, QStringLiteral("buttonstyle"));
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumSize(qMax(90, button->fontMetrics().horizontalAdvance(entry.Caption) + 32), 32);
+    if (ARequest.DefaultResult != 0 && entry.Result == ARequest.DefaultResult) box->setDefaultButton(button);
   }
   // The frame shows the title in full: the box is at least as wide as the title with the
   // frame's buttons beside it.

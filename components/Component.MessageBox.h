@@ -27,6 +27,8 @@ struct TMessageBoxRequest
   QString Theme;       // "light" or "dark" (the theme codes of TStyleBook)
   QString StyleSheet;  // empty: the theme's own sheet
   QString ObjectName;
+  // The result of the button that Enter presses (0: the box's own choice).
+  int DefaultResult = 0;
 };
 
 // The box, made and styled but not shown; each button carries its result in the property "result".

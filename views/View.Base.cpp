@@ -1584,6 +1584,17 @@ void TViewBase::ButtonClick(QObject* ASender)
     EnableClicks();
 }
 
+void TViewBase::ButtonCellClick(int ATag)
+{
+  ResetErrors();
+  ResetEditFocuses();
+  DisableClicks();
+  if (ATag > 0)
+    SetButtonIndex(ATag);
+  else
+    EnableClicks();
+}
+
 void TViewBase::StartButtonPress(int AKind, QObject* ASender)
 {
   ResetErrors();
@@ -2619,6 +2630,11 @@ QString TViewBase::GetStyleBook() const
 
 int TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons)
 {
+  return ShowMessageDialog(AType, ATitle, AContent, AButtons, 0);
+}
+
+int TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons, int ADefaultButton)
+{
   TMessageBoxRequest request;
   request.ObjectName = QStringLiteral("TMSFNCTaskDialog");
   request.Title = ATitle;
@@ -2645,8 +2661,10 @@ int TViewBase::ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const
       {mbRetry, QMessageBox::AcceptRole, "Повторить", mrRetry}, {mbClose, QMessageBox::RejectRole, "Закрыть", mrClose},
   };
   for (const auto& entry : map)
-    if (AButtons & entry.Flag)
+    if (AButtons & entry.Flag) {
       request.Buttons.append({QString::fromUtf8(entry.Caption), entry.Role, entry.Result, QStringLiteral("TaskDialogButton") + QString::number(entry.Result)});
+      if (ADefaultButton == entry.Flag) request.DefaultResult = entry.Result;
+    }
   return ExecMessageBox(request, nullptr, mrCancel);
 }
 

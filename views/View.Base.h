@@ -334,6 +334,10 @@ class TViewBase : public QWidget
   void ButtonGreenClick(QObject* ASender);
   void ButtonImageClick(QObject* ASender);
   void ButtonClick(QObject* ASender);
+  // The template press of a button painted in a grid cell (no widget to animate): clears the
+  // errors and edit focuses, disables the clicks and records ATag now; a tag of 0 or less only
+  // enables the clicks again.
+  void ButtonCellClick(int ATag);
   void StopButtonAnimations();
   // The dispatch of a pending press older than 0.15 s: takes the index (-1 when none is due).
   // Descendants call it first in ScreenTasks and run the action; an unknown index goes back
@@ -442,6 +446,8 @@ class TViewBase : public QWidget
   void ShowShadow();
   void HideShadow();
   int ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons);
+  // The same with the button Enter presses (one TMsgDlgBtn flag of AButtons).
+  int ShowMessageDialog(TMsgDlgType AType, const QString& ATitle, const QString& AContent, int AButtons, int ADefaultButton);
   IFormMain* GetMainForm() const;
   // The main window's style book, else the sheet of the first window among the screen's
   // parents; empty when there is neither.

@@ -6,6 +6,7 @@
 #include "views/auth/View.Password.VerifyCode.h"
 #include "views/help/View.Help.h"
 #include "views/View.MainV2.h"
+#include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
 #include "views/welcome/View.Welcome.h"
 
@@ -95,6 +96,10 @@ void MakeViewDictionaries(TFormMain* AMain)
   // The board of one saved group of reports marks the side menu's "Отчёты" like the reports board.
   AMain->RegisterViewSwitch(ViewClass<TViewReportsGroup>(),
                             MakeSwitchProc(AMain, ViewClass<TViewReportsGroup>(), TSwitchMenuMark::Item("RectangleMenuItemReportsGroups"),
+                                           TSwitchReset::Standard));
+  // The products list; the side menu offers it by the right "products".
+  AMain->RegisterViewSwitch(ViewClass<TViewProducts>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewProducts>(), TSwitchMenuMark::Item("RectangleMenuItemProducts"),
                                            TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));

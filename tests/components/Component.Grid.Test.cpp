@@ -92,6 +92,33 @@ TEST_F(GridTest, ClicksOnPaintedControlsRaiseTheirEvents)
   EXPECT_EQ(events, QStringList{QStringLiteral("cell 0,2")});
 }
 
+TEST_F(GridTest, ANewCellEditorIsAnnouncedBeforeItsTextSoOnlyTypingReachesItsListeners)
+{
+  QStringList typed;
+  int announced = 0;
+  Grid->OnGetCellReadOnly = [](int ACol, int, bool& AIsReadOnly) { AIsReadOnly = ACol != 1; };
+  Grid->OnCellEditorCreated = [&](int ACol, int ARow, QWidget* AEditor) {
+    ++announced;
+    EXPECT_EQ(ACol, 1);
+    EXPECT_EQ(ARow, 3);
+    auto* edit = qobject_cast<QLineEdit*>(AEditor);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->text().isEmpty()) << "announced before the cell's text is put in";
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&typed](const QString& AText) { typed << AText; });
+  };
+  const QModelIndex index = Grid->GridModel()->index(3 - Grid->FixedRows(), 1);
+  Grid->setCurrentIndex(index);
+  Grid->edit(index);
+  auto* edit = Grid->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(edit->text(), QStringLiteral("row 3"));
+  EXPECT_TRUE(typed.isEmpty()) << "the grid's own set is no typing";
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClicks(edit, QStringLiteral("ab"));
+  EXPECT_EQ(typed, (QStringList{QStringLiteral("row 3a"), QStringLiteral("row 3ab")}));
+}
+
 TEST_F(GridTest, AScreenEventThatRaisesIsLoggedAndGoesNoFurtherIntoQt)
 {
   int calls = 0;

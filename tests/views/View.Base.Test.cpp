@@ -574,6 +574,47 @@ TEST_F(ViewBaseTest, MessageDialogDropsUnsupportedButtons)
   EXPECT_EQ(view->ShowMessageDialog(TMsgDlgType::Confirmation, QStringLiteral("Внимание"), QStringLiteral("?"), mbYes | mbNo), mrYes);
 }
 
+TEST_F(ViewBaseTest, MessageDialogEnterPressesTheDefaultButtonGiven)
+{
+  auto view = Make();
+  const struct
+  {
+    int Default;
+    int Expected;
+  } cases[] = {{mbNo, mrNo}, {mbYes, mrYes}};
+  for (const auto& c : cases) {
+    QString defaultCaption;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (box->defaultButton()) defaultCaption = box->defaultButton()->text();
+        if (box->defaultButton()) box->defaultButton()->click();
+      }
+    });
+    EXPECT_EQ(view->ShowMessageDialog(TMsgDlgType::Confirmation, QString(), QStringLiteral("?"), mbYes | mbNo, c.Default), c.Expected)
+        << c.Default;
+    EXPECT_EQ(defaultCaption, c.Default == mbNo ? QStringLiteral("Нет") : QStringLiteral("Да"));
+  }
+}
+
+TEST_F(ViewBaseTest, APaintedCellButtonRecordsItsTagLikeATemplateButton)
+{
+  auto view = Make();
+  view->Calls.clear();
+  view->ButtonCellClick(0);
+  EXPECT_EQ(view->Calls, (QStringList{"DisableClicks", "EnableClicks"})) << "no tag only enables the clicks again";
+  EXPECT_EQ(view->GetButtonIndex(), -1);
+
+  view->Calls.clear();
+  view->ButtonCellClick(3);
+  EXPECT_EQ(view->Calls, QStringList{"DisableClicks"});
+  RViewBase next = view->ViewClass();
+  view->ScreenTasks(next);
+  EXPECT_EQ(view->LastAction, -1) << "not before 0.15 s";
+  TClock::Advance(160);
+  view->ScreenTasks(next);
+  EXPECT_EQ(view->LastAction, 3);
+}
+
 TEST_F(ViewBaseTest, DeferredStepNeverRunsOnAFreedScreen)
 {
   bool ran = false;
