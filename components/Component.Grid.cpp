@@ -235,10 +235,11 @@ bool TGridCellDelegate::editorEvent(QEvent* AEvent, QAbstractItemModel* AModel, 
   return QStyledItemDelegate::editorEvent(AEvent, AModel, AOption, AIndex);
 }
 
-QWidget* TGridCellDelegate::createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* TGridCellDelegate::createEditor(QWidget* AParent, const QStyleOptionViewItem&, const QModelIndex& AIndex) const
 {
   auto* edit = new QLineEdit(AParent);
   edit->setFrame(false);
+  FGrid->CellEditorCreated(AIndex, edit);
   return edit;
 }
 
@@ -1106,6 +1107,21 @@ bool TGridView::IsCellEditable(const QModelIndex& AIndex) const
   ComponentGrid::Fire(QStringLiteral("[TGridView.OnGetCellReadOnly] exception: "), OnGetCellReadOnly, AIndex.column(),
                       AIndex.row() + FFixedRows, isReadOnly);
   return !isReadOnly;
+}
+
+void TGridView::CellEditorCreated(const QModelIndex& AIndex, QLineEdit* AEditor)
+{
+  ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellEditorCreated] exception: "), OnCellEditorCreated, AIndex.column(),
+                      AIndex.row() + FFixedRows, AEditor);
+}
+
+void TGridView::CloseCellEditor()
+{
+  if (state() != EditingState) return;
+  for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
 }
 
 void TGridView::CellEdited(const QModelIndex& AIndex, QWidget* AEditor)

@@ -34,6 +34,7 @@ class TGridModel;
 class TGridCellDelegate;
 class TGridHeaderView;
 class QPainter;
+class QLineEdit;
 
 enum class TGridCellKind : quint8 { Text, CheckBox, RadioButton, Button, Bitmap };
 
@@ -202,6 +203,9 @@ class TGridView : public QTableView
   // Editing in place is possible only where this answers false.
   std::function<void(int ACol, int ARow, bool& AIsReadOnly)> OnGetCellReadOnly;
   std::function<void(int ACol, int ARow, QWidget* AEditor)> OnCellEditDone;
+  // The in-place editor of a cell, just made (the grid has one at a time): a screen that sends
+  // while the user types binds to its textEdited here; the text set from the cell sends nothing.
+  std::function<void(int ACol, int ARow, QLineEdit* AEditor)> OnCellEditorCreated;
   std::function<void(int ACol, int ARow)> OnCellClick;
   std::function<void(int ACol, int ARow)> OnCellDblClick;
   std::function<void(int ACol, int ARow)> OnCellButtonClick;
@@ -228,6 +232,9 @@ class TGridView : public QTableView
   void CellDoubleClicked(const QModelIndex& AIndex);
   bool IsCellEditable(const QModelIndex& AIndex) const;
   void CellEdited(const QModelIndex& AIndex, QWidget* AEditor);
+  void CellEditorCreated(const QModelIndex& AIndex, QLineEdit* AEditor);
+  // The open in-place editor, if any, handed its text to the cell and closed.
+  void CloseCellEditor();
 
  protected:
   void resizeEvent(QResizeEvent* AEvent) override;
