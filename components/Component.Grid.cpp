@@ -1109,6 +1109,15 @@ bool TGridView::IsCellEditable(const QModelIndex& AIndex) const
   return !isReadOnly;
 }
 
+void TGridView::CloseCellEditor()
+{
+  if (state() != EditingState) return;
+  for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
 void TGridView::CellEdited(const QModelIndex& AIndex, QWidget* AEditor)
 {
   ComponentGrid::Fire(QStringLiteral("[TGridView.OnCellEditDone] exception: "), OnCellEditDone, AIndex.column(),

@@ -34,6 +34,7 @@ class TGridModel;
 class TGridCellDelegate;
 class TGridHeaderView;
 class QPainter;
+class QLineEdit;
 
 enum class TGridCellKind : quint8 { Text, CheckBox, RadioButton, Button, Bitmap };
 
@@ -232,6 +233,8 @@ class TGridView : public QTableView
   bool IsCellEditable(const QModelIndex& AIndex) const;
   void CellEdited(const QModelIndex& AIndex, QWidget* AEditor);
   void CellEditorCreated(const QModelIndex& AIndex, QWidget* AEditor);
+  // The open in-place editor, if any, handed its text to the cell and closed.
+  void CloseCellEditor();
 
  protected:
   void resizeEvent(QResizeEvent* AEvent) override;

@@ -74,3 +74,15 @@ void StartBetsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int 
   StartDictionary<TBrokerTaskBetsRetrieve>(ABroker, AClientSystemId, APage, ACount, ATitleFilter, ACityFilter,
                                            AVisibleFilter, AIsSortById, AIsSortByTitle, AIsSortByCity, AIsSortAsc);
 }
+
+bool TBrokerTaskBetSave::ParseData(const QJsonValue& AData, const TBrokerPagesInfo&)
+{
+  TBet item;
+  return ReadAnswerItem(AData, item, false);
+}
+
+int StartBetUpdate(TBroker* ABroker, const TStatusBetSavePtr& AStatus, const TBet* ABet)
+{
+  BrokerCheckStart(ABroker, AStatus.get(), ABet, "Empty data");
+  return StartDictionaryFor<TBrokerTaskBetSave>(ABroker, AStatus, {.IsRefused = ABet->Id() < 0}, ABet);
+}

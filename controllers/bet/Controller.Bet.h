@@ -65,6 +65,27 @@ inline void StartBetAdd(TBroker* ABroker, const TBet* ABet) { StartDictionary<TB
 inline void StartBetCheck(TBroker* ABroker, qint64 ABetId) { StartDictionary<TBrokerTaskBetCheck>(ABroker, ABetId); }
 inline void StartBetDelete(TBroker* ABroker, qint64 ABetId) { StartDictionary<TBrokerTaskBetDelete>(ABroker, ABetId); }
 inline void StartBetUpdate(TBroker* ABroker, const TBet* ABet) { StartDictionary<TBrokerTaskBetUpdate>(ABroker, ABet); }
+
+// A bet's update that reports into a status its caller owns, one status per save, so that a
+// screen sees the outcome of each save even while later ones are queued behind it. The answer's
+// entry is read (an unreadable one fails the save) but kept nowhere; the status holds no entity.
+using TStatusBetSave = TBrokerTaskStatus<TRemoteData>;
+using TStatusBetSavePtr = std::shared_ptr<TStatusBetSave>;
+
+class TBrokerTaskBetSave final : public TDictionaryUpdateTask<TBrokerTaskBetSave, TBetDictionary>
+{
+ public:
+  static constexpr const char* StaticClassName() noexcept { return "TBrokerTaskBetUpdate"; }
+  const char* ClassName() const noexcept override { return "TBrokerTaskBetUpdate"; }
+  using TDictionaryUpdateTask::TDictionaryUpdateTask;
+
+ protected:
+  bool ParseData(const QJsonValue& AData, const TBrokerPagesInfo& APages) override;
+};
+
+// Begins AStatus and queues the update; a bet without an id fails at once and sends nothing.
+int StartBetUpdate(TBroker* ABroker, const TStatusBetSavePtr& AStatus, const TBet* ABet);
+
 void StartBetsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int ACount, const QString& ATitleFilter,
                        const QString& ACityFilter, bool AVisibleFilter, bool AIsSortById, bool AIsSortByTitle,
                        bool AIsSortByCity, bool AIsSortAsc);

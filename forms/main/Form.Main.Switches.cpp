@@ -5,6 +5,7 @@
 #include "views/auth/View.Password.RestoreCode.h"
 #include "views/auth/View.Password.VerifyCode.h"
 #include "views/help/View.Help.h"
+#include "views/View.Bets.h"
 #include "views/View.MainV2.h"
 #include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
@@ -32,6 +33,9 @@ TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TS
 void MakeViewDictionaries(TFormMain* AMain)
 {
   // In the table's order; each screen's entry lands together with its screen.
+  AMain->RegisterViewSwitch(ViewClass<TViewBets>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewBets>(), TSwitchMenuMark::Item("RectangleMenuItemBets"),
+                                           TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewAuth>(),
                             MakeSwitchProc(AMain, ViewClass<TViewAuth>(), TSwitchMenuMark::None(), TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewHelp>(),
