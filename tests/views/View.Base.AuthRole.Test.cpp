@@ -183,8 +183,10 @@ TEST_F(ViewBaseAuthRole, TheTenantsQueryAsksEveryVisibleTenantByTitleInOneAnswer
   const auto& status = View->StatusClientSystemsRetrieve();
   WaitUntil([&] { return status->State() != TDataState::Waiting; }, 15000);
   ASSERT_EQ(status->State(), TDataState::Success);
-  ASSERT_EQ(status->Entity()->Count(), 1);
+  // The service administrator sees both demo tenants, by title.
+  ASSERT_EQ(status->Entity()->Count(), 2);
   EXPECT_EQ(status->Entity()->GetItem(0)->Title(), QStringLiteral("Демо"));
+  EXPECT_EQ(status->Entity()->GetItem(1)->Title(), QStringLiteral("Север"));
   const QStringList requests = Requests(QStringLiteral("/client_systems"));
   ASSERT_EQ(requests.size(), 1);
   const QString query = requests.first().section(u'?', 1);

@@ -203,15 +203,16 @@ TEST(ProductsErrors, TheMaskChoosesTheLastMatchingMessageAndTheConnectionWins)
 
 TEST_F(ProductsScreen, AnAdministratorSeesTheCompanyFieldAndTheFirstCompanysProducts)
 {
-  const QList<qint64> ids = Store({QStringLiteral("Яблоко"), QStringLiteral("Арбуз")});
+  // Titles that sort before the demo products, so that both are on the first page.
+  const QList<qint64> ids = Store({QStringLiteral("Ананас"), QStringLiteral("Абрикос")});
   ASSERT_NO_FATAL_FAILURE(Open());
   auto* company = View->findChild<QWidget*>(QStringLiteral("LayoutClientSystem"));
   ASSERT_NE(company, nullptr);
   EXPECT_FALSE(company->isHidden());
   EXPECT_FALSE(View->findChild<QLineEdit*>(QStringLiteral("EditClientSystem"))->text().isEmpty());
   EXPECT_GE(View->SelectedClientSystemId(), 0);
-  EXPECT_TRUE(Titles().contains(QStringLiteral("Яблоко")));
-  EXPECT_LT(Titles().indexOf(QStringLiteral("Арбуз")), Titles().indexOf(QStringLiteral("Яблоко"))) << "ascending by title";
+  EXPECT_TRUE(Titles().contains(QStringLiteral("Ананас")));
+  EXPECT_LT(Titles().indexOf(QStringLiteral("Абрикос")), Titles().indexOf(QStringLiteral("Ананас"))) << "ascending by title";
   EXPECT_EQ(View->findChild<QLabel*>(QStringLiteral("LabelHeaderTitle"))->text(), QStringLiteral("РЕЕСТР ТОВАРОВ И УСЛУГ"));
 }
 
@@ -306,7 +307,7 @@ TEST_F(ProductsScreen, EachKeystrokeSendsOneUpdateWithTheTitleAsTypedAndSetsSend
 
 TEST_F(ProductsScreen, TheBoxSendsTheVisibilityOfItsOwnRow)
 {
-  const QList<qint64> ids = Store({QStringLiteral("Шуруп"), QStringLiteral("Шайба")});
+  const QList<qint64> ids = Store({QStringLiteral("Ажур"), QStringLiteral("Азот")});
   ASSERT_NO_FATAL_FAILURE(Open());
   const int row = RowOf(ids[1]);
   Grid()->SetChecked(TViewProducts::ColVisible, row, false);
@@ -314,7 +315,7 @@ TEST_F(ProductsScreen, TheBoxSendsTheVisibilityOfItsOwnRow)
   ASSERT_TRUE(WaitUntil([&] { return !RequestsTo(QStringLiteral("/products/%1").arg(ids[1]), QStringLiteral("PUT")).isEmpty(); }, 10000));
   const QList<QUrlQuery> puts = Queries(QStringLiteral("/products/%1").arg(ids[1]), QStringLiteral("PUT"));
   EXPECT_EQ(puts[0].queryItemValue(QStringLiteral("product[visible]")), QStringLiteral("false"));
-  EXPECT_EQ(puts[0].queryItemValue(QStringLiteral("product[name]")), QStringLiteral("Шайба"));
+  EXPECT_EQ(puts[0].queryItemValue(QStringLiteral("product[name]")), QStringLiteral("Азот"));
   EXPECT_TRUE(RequestsTo(QStringLiteral("/products/%1").arg(ids[0]), QStringLiteral("PUT")).isEmpty());
 }
 
