@@ -19,12 +19,15 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
+#include <clocale>
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace TestGuards {
 
@@ -108,6 +111,29 @@ class TLocaleGuard
 };
 
 // The time a model object waits for its lock.
+// The process's number format writes decimals with a comma (Qt's default locale and the C
+// library's numeric locale) for the guard's lifetime.
+class TCommaLocaleGuard
+{
+ public:
+  TCommaLocaleGuard() : FSaved(QLocale()), FSavedC(std::setlocale(LC_NUMERIC, nullptr))
+  {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
+  }
+  ~TCommaLocaleGuard()
+  {
+    QLocale::setDefault(FSaved);
+    std::setlocale(LC_NUMERIC, FSavedC.c_str());
+  }
+  TCommaLocaleGuard(const TCommaLocaleGuard&) = delete;
+  TCommaLocaleGuard& operator=(const TCommaLocaleGuard&) = delete;
+
+ private:
+  QLocale FSaved;
+  std::string FSavedC;
+};
+
 class TLockLimitGuard : public TScopedValue<int>
 {
  public:

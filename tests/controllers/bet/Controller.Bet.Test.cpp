@@ -1,6 +1,7 @@
 // Bets: the reader with the town and the rates, the rates in the query in every locale, the add
 // status that keeps the whole stored bet, and the operations against the stand-in.
 #include "controllers/bet/Controller.Bet.h"
+#include "support/Test.Guards.h"
 #include "support/Test.Json.h"
 #include "controllers/Dictionary.TestSupport.h"
 
@@ -13,27 +14,7 @@
 
 namespace ControllerBetTest {
 
-// The user's number format writes decimals with a comma for the guard's lifetime.
-class TCommaLocaleGuard
-{
- public:
-  TCommaLocaleGuard() : FSaved(QLocale()), FSavedC(std::setlocale(LC_NUMERIC, nullptr))
-  {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
-  }
-  ~TCommaLocaleGuard()
-  {
-    QLocale::setDefault(FSaved);
-    std::setlocale(LC_NUMERIC, FSavedC.c_str());
-  }
-  TCommaLocaleGuard(const TCommaLocaleGuard&) = delete;
-  TCommaLocaleGuard& operator=(const TCommaLocaleGuard&) = delete;
-
- private:
-  QLocale FSaved;
-  std::string FSavedC;
-};
+using TestGuards::TCommaLocaleGuard;
 
 class BetService : public DictionaryTest::TDictionaryFixture
 {

@@ -11,6 +11,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
 #include <cmath>
+#include "support/Test.Guards.h"
 #include <gtest/gtest.h>
 
 namespace ControllerGradeTest {
@@ -20,18 +21,7 @@ using namespace DictionaryTest;
 // A value of every kind that an unencoded query would break: "&", "#", "+", Cyrillic, spaces.
 const QString Awkward = QStringLiteral("A&B #1 Ж+");
 
-// The process's default locale is one with a decimal comma while it lives.
-class TCommaLocaleGuard
-{
- public:
-  TCommaLocaleGuard() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
-  ~TCommaLocaleGuard() { QLocale::setDefault(FKept); }
-  TCommaLocaleGuard(const TCommaLocaleGuard&) = delete;
-  TCommaLocaleGuard& operator=(const TCommaLocaleGuard&) = delete;
-
- private:
-  QLocale FKept;
-};
+using TestGuards::TCommaLocaleGuard;
 
 TGrade Grade(qint64 AId, qint64 AClientSystemId, int ALevel, const QString& ATitle, double ASalary, double ATravelSum)
 {
