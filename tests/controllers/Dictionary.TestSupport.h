@@ -56,6 +56,13 @@ class TDictionaryFixture : public ::testing::Test
   }
   // Waits until no sign-in is running, so the next test step does not meet one half done.
   void SettleSignIn() { WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000); }
+  // The sign-ins so far, once at least AExpected reached the service and the last one ended: a
+  // failed task asks for its new sign-in just after it reports its own state.
+  int SettledSignInCount(int AExpected)
+  {
+    WaitUntil([&] { return SignInCount() >= AExpected && Broker->Auth()->State() != TDataState::Waiting; }, 10000);
+    return SignInCount();
+  }
 
   // The requests whose path starts with APrefix, oldest first, as "METHOD /path?query".
   QStringList Lines(const QString& APrefix) const

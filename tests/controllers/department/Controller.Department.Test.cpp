@@ -229,8 +229,8 @@ TEST_F(DepartmentTasks, AnswersEndInTheirStatesWithOneNewSignInAfterARefusal)
       list.Start();
       EXPECT_EQ(Outcome(list.Status), isAccepted ? Expected(TDataState::Success, TRemoteDataState::Success, "")
                                                  : Expected(c.State, c.Remote, c.Error));
-      SettleSignIn();
-      EXPECT_EQ(SignInCount(), isAccepted ? 0 : c.SignIns);
+      const int signIns = isAccepted ? 0 : c.SignIns;
+      EXPECT_EQ(SettledSignInCount(signIns), signIns);
     }
   Standin.ClearFaults();
 }

@@ -202,8 +202,7 @@ TEST_F(TypeProjectTasks, EveryOperationEndsInTheStatesOfItsAnswer)
       EXPECT_EQ(status->State(), TDataState::Failed);
       EXPECT_EQ(status->RemoteState(), c.Remote);
       EXPECT_EQ(status->RemoteError(), QLatin1String(c.Error));
-      SettleSignIn();
-      EXPECT_EQ(SignInCount(), 1) << "every failed operation asks for one new sign-in";
+      EXPECT_EQ(SettledSignInCount(1), 1) << "every failed operation asks for one new sign-in";
     }
   }
 }
