@@ -279,8 +279,7 @@ TYPED_TEST(DictionaryOutcomes, RefusalsBrokenAnswersAndLocalRefusalsEndAsTheTabl
     D::CheckOwn(broker, c);
     TRemoteData* probe = D::StartLocalRefusal(broker);
     WaitUntil([&] { return probe->State() != TDataState::Waiting; }, 15000);
-    this->SettleSignIn();
-    EXPECT_EQ(this->SignInCount(), c.SignIns);
+    EXPECT_EQ(this->SettledSignInCount(c.SignIns), c.SignIns);
     EXPECT_EQ(this->Lines(QString::fromLatin1(D::Path)).size(), c.Requests);
   }
   EXPECT_EQ(rows, D::Rows);  // a row lost for one dictionary would pass unseen

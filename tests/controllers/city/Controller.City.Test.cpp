@@ -256,8 +256,7 @@ TEST_F(CityLookups, RefusalsAndUnusableAnswersEndFailedAndOnlyASignedInReadAsksF
       EXPECT_EQ(status->State(), TDataState::Failed);
       EXPECT_EQ(status->RemoteState(), c.Remote);
       EXPECT_EQ(status->RemoteError(), QString::fromLatin1(c.Error));
-      SettleSignIn();
-      EXPECT_EQ(SignInCount(), lookup.SignIns);
+      EXPECT_EQ(SettledSignInCount(lookup.SignIns), lookup.SignIns);
     }
   }
   Standin.ClearFaults();

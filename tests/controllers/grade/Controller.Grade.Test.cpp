@@ -236,7 +236,6 @@ TEST_F(GradeTasks, ARefusalReportsItsStatusAndSignsInOnceAgain)
   EXPECT_EQ(updated->RemoteState(), TRemoteDataState::Success);
   EXPECT_EQ(updated->RemoteError(), QStringLiteral("422"));
   EXPECT_TRUE(WaitUntil([&] { return SignInCount() == 1; }, 10000));
-  SettleSignIn();
-  EXPECT_EQ(SignInCount(), 1);
+  EXPECT_EQ(SettledSignInCount(1), 1);
   EXPECT_EQ(Lines(QStringLiteral("/grades")).size(), 1);
 }

@@ -159,9 +159,7 @@ TEST_F(ControllerIndustry, TheOutcomeTableAndItsSignIns)
     EXPECT_FALSE(Finished(list));
     EXPECT_EQ(list->RemoteState(), c.Remote);
     EXPECT_EQ(list->RemoteError(), QString::fromLatin1(c.Error));
-    SettleSignIn();
-    WaitUntil([&] { return SignInCount() >= c.SignIns; }, 5000);
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
 
   // The sign-up list is read before anyone is signed in: no new sign-in after its failure.
@@ -230,9 +228,7 @@ TEST_F(ControllerIndustry, TheCheckReadsTrueAndFalseInAnyFormAndNothingElse)
     EXPECT_EQ(check->State(), c.State);
     EXPECT_EQ(check->RemoteState(), c.Remote);
     EXPECT_EQ(check->IsUsed(), c.IsUsed) << "a start clears the previous answer";
-    SettleSignIn();
-    WaitUntil([&] { return SignInCount() >= c.SignIns; }, 3000);
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
 }
 

@@ -276,8 +276,7 @@ TEST_F(JobService, ARefusalSignsInAgainOnceAndANegativeIdSendsNothing)
   // The next task on the worker runs after the new sign-in that the refusal started.
   StartJobCheck(Broker, 1);
   ASSERT_TRUE(Finished(Broker->LegacyMember(TBrokerLegacyMember::StatusJobCheck)));
-  SettleSignIn();
-  EXPECT_EQ(SignInCount(), 1);
+  EXPECT_EQ(SettledSignInCount(1), 1);
   EXPECT_EQ(Lines(QStringLiteral("/jobs")).filter(QStringLiteral("GET /jobs?")).size(), 1);  // one try
 }
 

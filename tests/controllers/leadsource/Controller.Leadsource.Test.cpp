@@ -259,9 +259,7 @@ TYPED_TEST(TitleDictionaryService, ARefusalEndsWithItsStatusCodeAndOneNewSignIn)
   EXPECT_EQ(this->AddStatus()->RemoteState(), TRemoteDataState::Success);
   EXPECT_EQ(this->AddStatus()->RemoteError(), QStringLiteral("422"));
   EXPECT_EQ(this->AddStatus()->Id(), -1);
-  ASSERT_TRUE(WaitUntil([&] { return this->SignInCount() >= 1; }, 10000));
-  this->SettleSignIn();
-  EXPECT_EQ(this->SignInCount(), 1);
+  ASSERT_EQ(this->SettledSignInCount(1), 1);
 }
 
 TYPED_TEST(TitleDictionaryService, TheCheckReadsTrueOrFalseAndNothingElse)

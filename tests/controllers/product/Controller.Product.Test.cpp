@@ -95,8 +95,7 @@ TEST_F(ProductTasks, TheNewerRetrieveTakesOnlyAJsonTrueAndAsksForOneNewSignInOth
     EXPECT_EQ(status->RemoteError(), QString::fromLatin1(c.Error));
     EXPECT_EQ(status->Entity()->Count(), 0);
     EXPECT_EQ(status->Entity()->TotalPages(), 0);
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
   Standin.ClearFaults();
 }
@@ -197,8 +196,7 @@ TEST_F(ProductTasks, TheOlderCheckReadsTrueFalseAndNothingElse)
     EXPECT_EQ(check->IsUsed(), c.IsUsed) << "a start clears the previous answer";
     EXPECT_EQ(check->RemoteError(), QString::fromLatin1(c.Error));
     EXPECT_EQ(Lines(QStringLiteral("/products")), QStringList{QStringLiteral("GET /products/entity_link_check?id=42")});
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
   Standin.ClearFaults();
 }

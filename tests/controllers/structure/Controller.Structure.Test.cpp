@@ -177,9 +177,7 @@ TEST_F(StructureTasks, AnswersEndInTheirStatesWithOneNewSignInAfterARefusal)
     EXPECT_EQ(status->RemoteState(), c.Remote);
     EXPECT_EQ(status->RemoteError(), QString::fromLatin1(c.Error));
     EXPECT_EQ(status->Structure()->Id(), -1);
-    SettleSignIn();
-    WaitUntil([&] { return SignInCount() >= c.SignIns; }, 5000);
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
   Standin.ClearFaults();
 }

@@ -214,8 +214,7 @@ TEST_F(TypeDocumentTasks, TheCheckAnswersInUseForATypeADocumentNamesAndReadsFals
     StartTypeDocumentCheck(Broker, 42);
     EXPECT_EQ(Outcome(check), Expected(c.State, c.Remote, c.Error));
     EXPECT_EQ(check->IsUsed(), c.IsUsed) << "a start clears the previous answer";
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
   Standin.ClearFaults();
 }
@@ -249,8 +248,7 @@ TEST_F(TypeDocumentTasks, RefusalsAndUnusableAnswersEndEveryOperationFailedAndAs
       const TRemoteData* object = operation.Start();
       ASSERT_NE(object, nullptr);
       EXPECT_EQ(Outcome(object), Expected(TDataState::Failed, c.Remote, c.Error));
-      SettleSignIn();
-      EXPECT_EQ(SignInCount(), 1);
+      EXPECT_EQ(SettledSignInCount(1), 1);
     }
   }
   Standin.ClearFaults();

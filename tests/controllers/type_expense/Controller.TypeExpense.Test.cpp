@@ -156,9 +156,7 @@ TEST_F(TypeExpenseTasks, TheNewerRetrieveKeepsEntriesWithoutIdAndTakesOnlyAJsonT
       EXPECT_EQ(status->Entity()->GetItem(0)->Title(), QStringLiteral("draft"));
       EXPECT_EQ(status->Entity()->GetItem(1)->Id(), 3000000000LL);
     }
-    SettleSignIn();
-    WaitUntil([&] { return SignInCount() >= c.SignIns; }, 3000);
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
   Standin.ClearFaults();
 }
@@ -273,9 +271,7 @@ TEST_F(TypeExpenseTasks, OlderAnswersAndTheirSignIns)
       EXPECT_EQ(CheckStatus()->IsUsed(), c.IsUsed);
     }
     EXPECT_EQ(Lines(QStringLiteral("/type_expenses")).size(), 1);
-    SettleSignIn();
-    WaitUntil([&] { return SignInCount() >= c.SignIns; }, 3000);
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
   Standin.ClearFaults();
 }

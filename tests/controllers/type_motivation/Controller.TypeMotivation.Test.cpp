@@ -204,8 +204,8 @@ TEST_F(TypeMotivationTasks, AnUpdateSucceedsOnlyWhenEveryPartAskedForIsAccepted)
     } else {
       EXPECT_EQ(status->Entity()->Id(), -1) << "a failed update leaves no half result";
     }
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.State == TDataState::Failed ? 1 : 0) << "one new sign-in after a refusal";
+    const int signIns = c.State == TDataState::Failed ? 1 : 0;
+    EXPECT_EQ(SettledSignInCount(signIns), signIns) << "one new sign-in after a refusal";
   }
 }
 
@@ -280,7 +280,6 @@ TEST_F(TypeMotivationTasks, AListPageMergesByIdAndFailuresEndInTheirStates)
     } else {
       EXPECT_EQ(list->Entity()->TotalPages(), 0);
     }
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
 }

@@ -136,9 +136,7 @@ TEST_F(TypePropertyTasks, FailuresAndTheirSignIns)
     EXPECT_EQ(list->RemoteState(), c.Remote);
     EXPECT_EQ(list->RemoteError(), QString::fromLatin1(c.Error));
     EXPECT_EQ(list->Count(), 0);
-    SettleSignIn();
-    WaitUntil([&] { return SignInCount() >= c.SignIns; }, 3000);
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
   }
 
   const struct

@@ -188,8 +188,7 @@ TEST_F(TypeTaxationTasks, AnswersEndInTheirStatesWithOneNewSignInAfterARefusal)
     EXPECT_EQ(list->State(), c.State);
     EXPECT_EQ(list->RemoteState(), c.Remote);
     EXPECT_EQ(list->RemoteError(), QString::fromLatin1(c.Error));
-    SettleSignIn();
-    EXPECT_EQ(SignInCount(), c.SignIns);
+    EXPECT_EQ(SettledSignInCount(c.SignIns), c.SignIns);
     if (c.State == TDataState::Success) {
       ASSERT_EQ(list->Entity()->Count(), 2) << "the newer retrieve keeps an item without an id";
       EXPECT_EQ(list->Entity()->GetItem(0)->Id(), -1);
