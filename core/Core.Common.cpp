@@ -508,7 +508,7 @@ Nullable<double> SafeJsonNumber(const QJsonValue& AValue, const Nullable<double>
     if (AValue.isDouble()) return Nullable<double>(AValue.toDouble());
     if (!AValue.isString()) return ADefault;
     double result = 0.0;
-    if (CoreCommon::ToDouble(QLocale::c(), TrimText(AValue.toString()), result)) return Nullable<double>(result);
+    if (PointTextToDouble(TrimText(AValue.toString()), result)) return Nullable<double>(result);
     return ADefault;
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeJsonNumber.NullableDouble] exception: "));
@@ -554,6 +554,11 @@ quint32 SafeJsonColor(const QJsonValue& AValue, quint32 ADefault)
     LogCurrentException(QStringLiteral("[SafeJsonColor] exception: "));
     return ADefault;
   }
+}
+
+bool PointTextToDouble(const QString& AText, double& AResult)
+{
+  return CoreCommon::ToDouble(QLocale::c(), AText, AResult);
 }
 
 double SafeNumber(const QString& AText, double ADefault)
@@ -1034,7 +1039,7 @@ QString SafeExcelNumber(const QString& AText)
     if (kept.isEmpty()) return text;
     kept.replace(u',', u'.');
     double value = 0.0;
-    return CoreCommon::ToDouble(QLocale::c(), kept, value) ? kept : text;
+    return PointTextToDouble(kept, value) ? kept : text;
   } catch (...) {
     LogCurrentException(QStringLiteral("[SafeExcelNumber] exception: "));
     return text;

@@ -91,6 +91,9 @@ bool IsJsonTrue(const QJsonValue& AValue);
 quint32 SafeJsonColor(const QJsonValue& AValue, quint32 ADefault);
 // A text with "," or "." as decimal separator read as a number; the default when it does not convert.
 double SafeNumber(const QString& AText, double ADefault);
+// A text with "." as the only decimal separator (no group separators) read as a finite number;
+// false, AResult untouched, when it does not convert.
+bool PointTextToDouble(const QString& AText, double& AResult);
 
 // Readers of a nested entity (AValue is the nested object, AKey the key inside it).
 // The id is read as 64 bits: -1 when absent or not an object.

@@ -578,11 +578,8 @@ std::optional<double> TViewBets::ReadRate(const QString& AText)
 {
   const QString text = AText.trimmed();
   if (text.isEmpty()) return std::nullopt;
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  const double value = c.toDouble(text, &ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
+  double value = 0.0;
+  if (!PointTextToDouble(text, value)) return std::nullopt;
   return value;
 }
 
