@@ -78,26 +78,8 @@ std::set<std::int64_t> idsOf(const HttpAnswer& answer)
     return ids;
 }
 
-class StandinDictionaries : public ::testing::Test {
+class StandinDictionaries : public StandinThreeSessions<StandinDictionaries> {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new Standin();
-        admin = new ApiSession(*server);
-        clerk = new ApiSession(*server);
-        north = new ApiSession(*server);
-        ASSERT_EQ(admin->signIn("admin@demo.local", "demo-admin-1").status, 200);
-        ASSERT_EQ(clerk->signIn("user@demo.local", "demo-user-1").status, 200);
-        ASSERT_EQ(north->signIn("a+b@x.io", "demo-plus-1").status, 200);
-    }
-    static void TearDownTestSuite()
-    {
-        delete north;
-        delete clerk;
-        delete admin;
-        delete server;
-    }
-
     // A new entry of the first tenant, written as the older tasks write it.
     static std::int64_t addEntry(const Dictionary& d)
     {
@@ -106,17 +88,7 @@ protected:
         EXPECT_EQ(answer.status, 200) << d.collection << ": " << answer.body;
         return answer.json()["data"].value("id", std::int64_t{-1});
     }
-
-    static Standin* server;
-    static ApiSession* admin;  // first tenant, every right
-    static ApiSession* clerk;  // first tenant, no right on the dictionaries
-    static ApiSession* north;  // second tenant
 };
-
-Standin* StandinDictionaries::server = nullptr;
-ApiSession* StandinDictionaries::admin = nullptr;
-ApiSession* StandinDictionaries::clerk = nullptr;
-ApiSession* StandinDictionaries::north = nullptr;
 
 TEST_F(StandinDictionaries, SeededListsPageWithinTheSessionTenantAlsoForAnEmptyTenantItem)
 {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace standintest {
@@ -91,6 +92,38 @@ public:
 
 private:
     const Standin* m_server;
+};
+
+// One stand-in for a whole test suite with three sessions signed in on the demo accounts: the
+// first tenant's administrator ("admin"), its clerk without the dictionary rights ("clerk") and a
+// user of the second tenant ("north"). TSuite is the suite's own class, so each suite has its own.
+template <class TSuite>
+class StandinThreeSessions : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        server = new Standin();
+        admin = new ApiSession(*server);
+        clerk = new ApiSession(*server);
+        north = new ApiSession(*server);
+        ASSERT_EQ(admin->signIn("admin@demo.local", "demo-admin-1").status, 200);
+        ASSERT_EQ(clerk->signIn("user@demo.local", "demo-user-1").status, 200);
+        ASSERT_EQ(north->signIn("a+b@x.io", "demo-plus-1").status, 200);
+    }
+    static void TearDownTestSuite()
+    {
+        delete north;
+        delete clerk;
+        delete admin;
+        delete server;
+        north = clerk = admin = nullptr;
+        server = nullptr;
+    }
+
+    static inline Standin* server = nullptr;
+    static inline ApiSession* admin = nullptr;
+    static inline ApiSession* clerk = nullptr;
+    static inline ApiSession* north = nullptr;
 };
 
 // "a b&c" -> "a%20b%26c"

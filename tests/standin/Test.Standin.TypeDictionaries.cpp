@@ -33,41 +33,13 @@ std::vector<std::int64_t> nestedIds(const nlohmann::json& list)
     return ids;
 }
 
-class StandinTypeDictionaries : public ::testing::Test {
+class StandinTypeDictionaries : public StandinThreeSessions<StandinTypeDictionaries> {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new Standin();
-        admin = new ApiSession(*server);
-        clerk = new ApiSession(*server);
-        north = new ApiSession(*server);
-        ASSERT_EQ(admin->signIn("admin@demo.local", "demo-admin-1").status, 200);
-        ASSERT_EQ(clerk->signIn("user@demo.local", "demo-user-1").status, 200);
-        ASSERT_EQ(north->signIn("a+b@x.io", "demo-plus-1").status, 200);
-    }
-    static void TearDownTestSuite()
-    {
-        delete north;
-        delete clerk;
-        delete admin;
-        delete server;
-    }
-
     static HttpAnswer publicGet(const std::string& pathAndQuery)
     {
         return httpRequest("GET", server->url(pathAndQuery));
     }
-
-    static Standin* server;
-    static ApiSession* admin;  // first tenant, every right
-    static ApiSession* clerk;  // first tenant, none of these rights
-    static ApiSession* north;  // second tenant
 };
-
-Standin* StandinTypeDictionaries::server = nullptr;
-ApiSession* StandinTypeDictionaries::admin = nullptr;
-ApiSession* StandinTypeDictionaries::clerk = nullptr;
-ApiSession* StandinTypeDictionaries::north = nullptr;
 
 // One collection as the client's tasks address it: "#t#" is the tenant, "#id#" the entry.
 struct Collection {

@@ -47,25 +47,8 @@ nlohmann::json questionnaire(const nlohmann::json& typeProjectId, const std::str
                   {{"title", "Файлы"}, {"type", "files"}}}}}}}}};
 }
 
-class StandinTypeScreens : public ::testing::Test {
+class StandinTypeScreens : public StandinThreeSessions<StandinTypeScreens> {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new Standin();
-        admin = new ApiSession(*server);
-        clerk = new ApiSession(*server);
-        north = new ApiSession(*server);
-        ASSERT_EQ(admin->signIn("admin@demo.local", "demo-admin-1").status, 200);
-        ASSERT_EQ(clerk->signIn("user@demo.local", "demo-user-1").status, 200);
-        ASSERT_EQ(north->signIn("a+b@x.io", "demo-plus-1").status, 200);
-    }
-    static void TearDownTestSuite()
-    {
-        delete north;
-        delete clerk;
-        delete admin;
-        delete server;
-    }
     // A project type of the first tenant that no other test touches.
     static std::int64_t newType(const std::string& name)
     {
@@ -73,17 +56,7 @@ protected:
         EXPECT_EQ(added.status, 200) << added.body;
         return added.json()["data"].value("id", std::int64_t{-1});
     }
-
-    static Standin* server;
-    static ApiSession* admin;  // first tenant, service administrator
-    static ApiSession* clerk;  // first tenant, none of these rights
-    static ApiSession* north;  // second tenant
 };
-
-Standin* StandinTypeScreens::server = nullptr;
-ApiSession* StandinTypeScreens::admin = nullptr;
-ApiSession* StandinTypeScreens::clerk = nullptr;
-ApiSession* StandinTypeScreens::north = nullptr;
 
 }  // namespace
 

@@ -98,26 +98,8 @@ std::set<std::int64_t> idsOf(const HttpAnswer& answer)
 // Only what the seed holds: entries other tests add carry a time stamp of today.
 const std::string kSeeded = "&filter_created_at=2026-01-15";
 
-class StandinWorkDictionaries : public ::testing::Test {
+class StandinWorkDictionaries : public StandinThreeSessions<StandinWorkDictionaries> {
 protected:
-    static void SetUpTestSuite()
-    {
-        server = new Standin();
-        admin = new ApiSession(*server);
-        clerk = new ApiSession(*server);
-        north = new ApiSession(*server);
-        ASSERT_EQ(admin->signIn("admin@demo.local", "demo-admin-1").status, 200);
-        ASSERT_EQ(clerk->signIn("user@demo.local", "demo-user-1").status, 200);
-        ASSERT_EQ(north->signIn("a+b@x.io", "demo-plus-1").status, 200);
-    }
-    static void TearDownTestSuite()
-    {
-        delete north;
-        delete clerk;
-        delete admin;
-        delete server;
-    }
-
     // A write as the client's tasks send it: bracket items with an empty body, or a JSON body.
     static HttpAnswer write(ApiSession& session, const std::string& method, const Dictionary& d,
                             const std::string& path, const nlohmann::json& fields)
@@ -126,17 +108,7 @@ protected:
             return session.send(method, path + bracketQuery(d, fields), "", "application/x-www-form-urlencoded");
         return session.send(method, path, nlohmann::json{{d.root, fields}}.dump(), "application/json");
     }
-
-    static Standin* server;
-    static ApiSession* admin;  // first tenant, every right
-    static ApiSession* clerk;  // first tenant, none of these rights
-    static ApiSession* north;  // second tenant
 };
-
-Standin* StandinWorkDictionaries::server = nullptr;
-ApiSession* StandinWorkDictionaries::admin = nullptr;
-ApiSession* StandinWorkDictionaries::clerk = nullptr;
-ApiSession* StandinWorkDictionaries::north = nullptr;
 
 TEST_F(StandinWorkDictionaries, SeededListsPageWithinTheSessionTenantAndRefuseAForeignOne)
 {
