@@ -10,6 +10,7 @@
 #include "forms/Form.Cities.Find.h"
 #include "forms/Form.Countries.Find.h"
 #include "support/Test.Guards.h"
+#include "views/View.Entity.Find.TestSupport.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QTimer>
@@ -119,63 +120,18 @@ TEST(CitiesFind, RegistersItsClassAndItsTexts)
 
 // ---- against the stand-in
 
-class CitiesFindService : public AuthTest::StandinBroker
+class CitiesFindService : public EntityFindTest::TEntityFindStandin<TViewCitiesFind>
 {
  protected:
   void SetUp() override
   {
-    AuthTest::StandinBroker::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
-    Standin.ClearRequestLog();
-    TViewBaseFindV2::LazyRegisterView();
-    TViewCitiesFind::LazyRegisterView();
+    TEntityFindStandin::SetUp();
     Options.SetSearchTitle(QStringLiteral("Город"));
     Options.SetTitle(QStringLiteral("Выбор"));
   }
-  void TearDown() override
-  {
-    View.reset();
-    AuthTest::StandinBroker::TearDown();
-  }
-
-  void Open()
-  {
-    View = std::make_unique<TViewCitiesFind>(nullptr, Broker);
-    View->resize(491, 600);
-    View->InitializeView();
-    View->SetLocale(QStringLiteral("ru"));
-    View->SetOptions(&Options);
-    View->SetIsInitialized(true);
-    View->ApplyScreenOptions();
-    View->ApplyDefaultValues();
-    View->BeforeSwitchToView();
-    View->AfterSwitchToView();
-    ASSERT_TRUE(WaitPage());
-  }
-  bool WaitPage()
-  {
-    return WaitUntil([&] {
-      Tick();
-      return View->StatusListRetrieve()->State() == TDataState::Idle;
-    }, 10000);
-  }
-  void Tick()
-  {
-    bool isOk = false;
-    bool isCancel = false;
-    View->ScreenTasks(isOk, isCancel);
-  }
-  QUrlQuery LastSearch(const QString& APath = QStringLiteral("/cities")) const
-  {
-    const QJsonArray found = RequestsTo(APath, QStringLiteral("GET"));
-    return found.isEmpty() ? QUrlQuery() : QUrlQuery(found.last().toObject().value(QStringLiteral("query")).toString());
-  }
+  void Open() { TEntityFindStandin::Open(600); }
+  QUrlQuery LastSearch(const QString& APath = QStringLiteral("/cities")) const { return LastSearchOf(APath); }
   QLineEdit* CountryEdit() const { return View->findChild<QLineEdit*>(QStringLiteral("EditFilterCountry")); }
-
-  const TestGuards::TClockGuard Clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
-  TCitiesFindOptions Options;
-  std::unique_ptr<TViewCitiesFind> View;
 };
 
 TEST_F(CitiesFindService, WithoutACountryEveryCityNamesItsCountryWhateverTheFilterHeld)

@@ -12,6 +12,7 @@
 #include "forms/Form.TypeFreelancers.Find.h"
 #include "forms/Form.TypeInvoices.Find.h"
 #include "support/Test.Guards.h"
+#include "views/View.Entity.Find.TestSupport.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QTimer>
@@ -228,72 +229,26 @@ TYPED_TEST(EntityFindLocal, OptionsCopyWholeAndResetToTheirDefaults)
 // ---- against the stand-in: the search and the modal host
 
 template <class T>
-class EntityFindService : public AuthTest::StandinBroker
+class EntityFindService : public EntityFindTest::TEntityFindStandin<typename T::View>
 {
  protected:
   void SetUp() override
   {
-    AuthTest::StandinBroker::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
-    Standin.ClearRequestLog();
-    TViewBaseFindV2::LazyRegisterView();
-    TClock::SetFake(QDateTime(QDate(2024, 3, 1), QTime(10, 0)));
-    Options.SetSearchTitle(QStringLiteral("Название"));
-    Options.SetTitle(QStringLiteral("Выбор"));
-    Options.Filter()->SetClientSystemId(1);
-    Options.Filter()->SetVisible(true);
-  }
-  void TearDown() override
-  {
-    View.reset();
-    TClock::UseReal();
-    AuthTest::StandinBroker::TearDown();
-  }
-
-  // Opens the screen as its host form does and waits for the first page.
-  void Open()
-  {
-    View = std::make_unique<typename T::View>(nullptr, Broker);
-    View->resize(491, 570);
-    View->InitializeView();
-    View->SetLocale(QStringLiteral("ru"));
-    View->SetOptions(&Options);
-    View->SetIsInitialized(true);
-    View->ApplyScreenOptions();
-    View->ApplyDefaultValues();
-    View->BeforeSwitchToView();
-    View->AfterSwitchToView();
-    ASSERT_TRUE(WaitPage());
-  }
-  bool WaitPage()
-  {
-    return WaitUntil([&] {
-      bool isOk = false;
-      bool isCancel = false;
-      View->ScreenTasks(isOk, isCancel);
-      return View->StatusListRetrieve()->State() == TDataState::Idle;
-    }, 10000);
+    EntityFindTest::TEntityFindStandin<typename T::View>::SetUp();
+    this->Options.SetSearchTitle(QStringLiteral("Название"));
+    this->Options.SetTitle(QStringLiteral("Выбор"));
+    this->Options.Filter()->SetClientSystemId(1);
+    this->Options.Filter()->SetVisible(true);
   }
   // Types AText into the search field and lets more than the typing pause pass.
   bool Search(const QString& AText)
   {
-    View->EditFilter->setText(AText);
+    this->View->EditFilter->setText(AText);
     TClock::Advance(TViewBaseFindV2::SearchDelayMs + 1);
-    bool isOk = false;
-    bool isCancel = false;
-    View->ScreenTasks(isOk, isCancel);
-    return WaitPage();
+    this->Tick();
+    return this->WaitPage();
   }
-  QUrlQuery LastSearch() const
-  {
-    const QJsonArray found = RequestsTo(T::Path(), QStringLiteral("GET"));
-    return found.isEmpty() ? QUrlQuery() : QUrlQuery(found.last().toObject().value(QStringLiteral("query")).toString());
-  }
-
-  const TestGuards::TClockGuard Clock;
-  typename T::Options Options;
-  std::unique_ptr<typename T::View> View;
+  QUrlQuery LastSearch() const { return this->LastSearchOf(T::Path()); }
 };
 
 TYPED_TEST_SUITE(EntityFindService, TDialogs);
