@@ -1034,8 +1034,12 @@ void TViewBaseFindV2::FillSelectedItemCards()
 bool TViewBaseFindV2::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
   if (AWatched == VertScrollBoxSelected && AEvent->type() == QEvent::Resize) {
-    const auto* resize = static_cast<const QResizeEvent*>(AEvent);
-    if (resize->size().width() != resize->oldSize().width() && RetrieveIsMultiSelect()) RealignSelectedItemCards();
+    try {
+      const auto* resize = static_cast<const QResizeEvent*>(AEvent);
+      if (resize->size().width() != resize->oldSize().width() && RetrieveIsMultiSelect()) RealignSelectedItemCards();
+    } catch (...) {
+      LogFailure(QStringLiteral("eventFilter"));
+    }
   }
   return TViewBase::eventFilter(AWatched, AEvent);
 }
