@@ -701,9 +701,14 @@ void TViewBets::StartBetsRetrieve(int APage, int ACount)
   const bool isSortByTitle = FSortColumn == ColTitle;
   const bool isSortByCity = FSortColumn == ColCity;
   const bool isAsc = FSortColumn < 0 || FSortTags[FSortColumn] > 0;
-  if (TBets* list = BrokerBets(Broker())) list->Clear();
-  ::StartBetsRetrieve(Broker(), ClientSystemId(), APage > 0 ? APage : 1, ACount, FEditFilterTitle->text().trimmed(),
-                      FEditFilterCity->text().trimmed(), false, false, isSortByTitle, isSortByCity, isAsc);
+  try {
+    if (TBets* list = BrokerBets(Broker())) list->Clear();
+    ::StartBetsRetrieve(Broker(), ClientSystemId(), APage > 0 ? APage : 1, ACount, FEditFilterTitle->text().trimmed(),
+                        FEditFilterCity->text().trimmed(), false, false, isSortByTitle, isSortByCity, isAsc);
+  } catch (...) {
+    LogCurrentException(LogPrefix("StartBetsRetrieve"));
+    return;
+  }
   ShowWait();
   DisableClicks();
 }

@@ -618,12 +618,14 @@ void TViewProducts::StartProductsRetrieve(int APage, int ACount)
   const bool isSortByTitle = true;
   const bool isAsc = !isSortByTitle || FSortTag > 0;
   if (!Broker()) return;
-  if (TProducts* list = BrokerProducts(Broker())) list->Clear();
-  QString filter = FEditFilter->text();
-  // Blanks and control characters at either end are not part of the filter.
-  while (!filter.isEmpty() && filter.front() <= QChar(0x20)) filter.remove(0, 1);
-  while (!filter.isEmpty() && filter.back() <= QChar(0x20)) filter.chop(1);
-  ::StartProductsRetrieve(Broker(), FSelectedClientSystemId, APage > 0 ? APage : 1, count, filter, false, false, isSortByTitle, isAsc);
+  try {
+    if (TProducts* list = BrokerProducts(Broker())) list->Clear();
+    // Blanks and control characters at either end are not part of the filter.
+    ::StartProductsRetrieve(Broker(), FSelectedClientSystemId, APage > 0 ? APage : 1, count, TrimText(FEditFilter->text()), false,
+                            false, isSortByTitle, isAsc);
+  } catch (...) {
+    LogFailure("StartProductsRetrieve");
+  }
 }
 
 void TViewProducts::ProductsRetrieveDone()
