@@ -9,6 +9,7 @@
 #include "views/View.MainV2.h"
 #include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
+#include "views/View.TypeProjects.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -105,6 +106,22 @@ void MakeViewDictionaries(TFormMain* AMain)
   AMain->RegisterViewSwitch(ViewClass<TViewProducts>(),
                             MakeSwitchProc(AMain, ViewClass<TViewProducts>(), TSwitchMenuMark::Item("RectangleMenuItemProducts"),
                                            TSwitchReset::Standard));
+  // The project types keep their title filter across a visit to the time plan or estimate
+  // templates; from the project card they open filtered by the card's type.
+  AMain->RegisterViewSwitch(
+      ViewClass<TViewTypeProjects>(),
+      [AMain, proc = MakeSwitchProc(AMain, ViewClass<TViewTypeProjects>(), TSwitchMenuMark::Item("RectangleMenuItemTypeProjects"),
+                                    TSwitchReset::Never)](TViewBase* APrevView) {
+        const RViewBase prevClass = ViewClassOf(APrevView);
+        const QString prev = prevClass ? prevClass->ClassName() : QString();
+        TViewBase* target = AMain->GetView(ViewClass<TViewTypeProjects>());
+        const bool isKept = IsViewHelp(prevClass) || prev == QLatin1String("TViewTimePlanTemplates") ||
+                            prev == QLatin1String("TViewEstimateTemplates");
+        if (target && !isKept) target->ApplyDefaultValues();
+        if (target && APrevView && prev == QLatin1String("TViewProject"))
+          static_cast<TViewTypeProjects*>(target)->SetFilterTitle(APrevView->property("TypeProjectTitle").toString());
+        proc(APrevView);
+      });
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }
