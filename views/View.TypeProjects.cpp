@@ -10,6 +10,7 @@
 #include "core/Core.ErrorReporting.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "forms/Form.ClientSystems.Find.h"
 #include "models/Model.Auth.h"
 #include "models/Model.ClientSystem.h"
 #include "models/Model.Role.h"
@@ -34,7 +35,8 @@ namespace ViewTypeProjects {
 constexpr qint64 FilterPauseMs = 1000;
 // The header flash: 0.05 s to the flash colour and 0.05 s back.
 constexpr qint64 HeaderFlashMs = 100;
-const QColor HeaderFill(0xF1, 0xF3, 0xF6);
+// Set on a cell editor once the user typed in it.
+constexpr const char* IsTypedProperty = "typed";
 const QColor HeaderFlashFill(0xBC, 0xDC, 0xF4);
 
 const char* const ButtonCaptions[TViewTypeProjects::BtnCount] = {"ПЛАН-ГРАФИК", "СМЕТА", "ОПРОСНИК", "БОНУСЫ", "ДУБЛИРОВАТЬ"};
@@ -81,12 +83,6 @@ const TErrorText ErrorTexts[] = {
     {"#duplicate", "Не удается дублировать тип проектов"},
 };
 
-std::shared_ptr<const IInquirerTemplateTasks>& InquirerTasks()
-{
-  static std::shared_ptr<const IInquirerTemplateTasks> tasks;
-  return tasks;
-}
-
 QString IdText(qint64 AId)
 {
   return AId >= 0 ? QString::number(AId) : QString();
@@ -119,7 +115,22 @@ const bool Registered = [] {
 
 TViewTypeProjects::TClientSystemPicker& TViewTypeProjects::ClientSystemPicker()
 {
-  static TClientSystemPicker picker;
+  // The client system dialog at the client system button, the current one chosen.
+  static TClientSystemPicker picker = [](TViewTypeProjects* AView, qint64 ACurrentId, const QString& ACurrentTitle, qint64& AChosenId,
+                                         QString& AChosenTitle) {
+    TFormClientSystemsFind form(nullptr, AView->Broker());
+    form.ApplyTheme(AView->GetStyleBook(), AView->Theme(), AView->BaseFontName(), AView->BaseFontSize(), AView->Locale());
+    AView->DialogMoveToButton(&form, AView->ButtonClientSystem, 2, 8.0);
+    TClientSystem current;
+    current.SetId(ACurrentId);
+    current.SetTitle(ACurrentTitle);
+    if (!form.StartModal(QStringLiteral("Выберите клиента ERP:"), nullptr, &current, false)) return false;
+    const TClientSystem* chosen = form.SelectedClientSystem();
+    if (!chosen) return false;
+    AChosenId = chosen->Id();
+    AChosenTitle = chosen->Title();
+    return true;
+  };
   return picker;
 }
 
@@ -127,18 +138,6 @@ TViewTypeProjects::TQuestion& TViewTypeProjects::DeleteQuestion()
 {
   static TQuestion question;
   return question;
-}
-
-const IInquirerTemplateTasks* TViewTypeProjects::InquirerTemplateTasks()
-{
-  return InquirerTasks().get();
-}
-
-std::shared_ptr<const IInquirerTemplateTasks> TViewTypeProjects::SetInquirerTemplateTasks(std::shared_ptr<const IInquirerTemplateTasks> ATasks)
-{
-  std::shared_ptr<const IInquirerTemplateTasks> previous = InquirerTasks();
-  InquirerTasks() = std::move(ATasks);
-  return previous;
 }
 
 // ---- life -------------------------------------------------------------------------------------
@@ -152,12 +151,10 @@ TViewTypeProjects::TViewTypeProjects(QWidget* AParent, TBroker* ABroker)
       FStatusTypeProjectsRetrieve(std::make_shared<TTypeProjectsStatus>()),
       FStatusTypeProjectUpdate(std::make_shared<TTypeProjectStatus>()),
       FTypeProjects(std::make_unique<TTypeProjects>()),
-      FSelectedInquirerTemplate(std::make_unique<TTypeProjectInquirerTemplate>())
+      FStatusInquirerTemplateAdd(std::make_shared<TInquirerTemplateStatus>()),
+      FStatusInquirerTemplateRetrieve(std::make_shared<TInquirerTemplateStatus>()),
+      FSelectedInquirerTemplate(std::make_unique<TInquirerTemplate>())
 {
-  if (const IInquirerTemplateTasks* tasks = InquirerTemplateTasks()) {
-    FStatusInquirerTemplateAdd = tasks->MakeStatus();
-    FStatusInquirerTemplateRetrieve = tasks->MakeStatus();
-  }
   BuildControls();
 }
 
@@ -168,8 +165,8 @@ TViewTypeProjects::~TViewTypeProjects()
   TData::WaitAndFree(FStatusTypeProjectDuplicate, 10);
   TData::WaitAndFree(FStatusTypeProjectsRetrieve, 10);
   TData::WaitAndFree(FStatusTypeProjectUpdate, 10);
-  if (FStatusInquirerTemplateAdd) TData::WaitAndFree(FStatusInquirerTemplateAdd, 10);
-  if (FStatusInquirerTemplateRetrieve) TData::WaitAndFree(FStatusInquirerTemplateRetrieve, 10);
+  TData::WaitAndFree(FStatusInquirerTemplateAdd, 10);
+  TData::WaitAndFree(FStatusInquirerTemplateRetrieve, 10);
 }
 
 QString TViewTypeProjects::LogPrefix(const char* AMethod) const
@@ -204,6 +201,7 @@ void TViewTypeProjects::BuildControls()
   LayoutClientSystem->setObjectName(QStringLiteral("LayoutClientSystem"));
   auto* clientRow = new QHBoxLayout(LayoutClientSystem);
   clientRow->setContentsMargins(0, 0, 0, 0);
+  clientRow->setSpacing(0);
   LabelClientSystemTitle = new QLabel(QStringLiteral("Клиент ERP"), LayoutClientSystem);
   LabelClientSystemTitle->setObjectName(QStringLiteral("LabelClientSystemTitle"));
   LabelClientSystemTitle->setFont(TStyleBook::MakeFont(QStringLiteral("Arial"), 14));
@@ -211,7 +209,6 @@ void TViewTypeProjects::BuildControls()
   EditClientSystem = new QLineEdit(LayoutClientSystem);
   EditClientSystem->setObjectName(QStringLiteral("EditClientSystem"));
   EditClientSystem->setReadOnly(true);
-  EditClientSystem->installEventFilter(this);
   ButtonClientSystem = new QToolButton(EditClientSystem);
   ButtonClientSystem->setObjectName(QStringLiteral("ButtonClientSystem"));
   clientRow->addWidget(LabelClientSystemTitle);
@@ -335,10 +332,16 @@ void TViewTypeProjects::InitializeGrid()
   GridData->OnGetCellReadOnly = [this](int ACol, int ARow, bool& AIsReadOnly) {
     AIsReadOnly = !(ACol == ColTitle && ARow >= 1 && ButtonAdd->isEnabled() && IsEditable());
   };
+  // The line edit forgets its modified flag when Return ends the edit, before the grid takes the
+  // text over: the editor remembers a typed key itself.
+  GridData->OnCellEditorCreated = [](int, int, QWidget* AEditor) {
+    if (auto* edit = qobject_cast<QLineEdit*>(AEditor))
+      connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setProperty(IsTypedProperty, true); });
+  };
   GridData->OnCellEditDone = [this](int ACol, int ARow, QWidget* AEditor) {
     auto* edit = qobject_cast<QLineEdit*>(AEditor);
-    // Leaving an editor the user did not change sends nothing.
-    if (ACol == ColTitle && edit && edit->isModified()) GridTitleEdited(ARow, edit->text());
+    // Leaving an editor the user did not type in sends nothing.
+    if (ACol == ColTitle && edit && edit->property(IsTypedProperty).toBool()) GridTitleEdited(ARow, edit->text());
   };
   GridData->OnCellCheckBoxClick = [this](int ACol, int ARow) { GridCheckBoxChange(ACol, ARow); };
   GridData->OnCellButtonClick = [this](int ACol, int ARow) {
@@ -371,7 +374,8 @@ void TViewTypeProjects::InitializeView()
   FSelectedClientSystemId = -1;
   FSelectedTypeProjectId = -1;
   ApplyButtonAddStyle(ButtonAdd, false);
-  ApplyEditButtonStyle(EditClientSystem, ButtonClientSystem, true, false);
+  // A click anywhere on the edit opens the picker.
+  ApplyEditButtonStyle(EditClientSystem, ButtonClientSystem, false, false);
   ApplyDropDownEditButtonStyle(ButtonClientSystem, false);
   InitializeGrid();
   ApplyEditStyle(EditGridHeaderTitleFilter, false, false);
@@ -439,7 +443,7 @@ const TTypeProject* TViewTypeProjects::SelectedTypeProject() const
   return index >= 0 ? FTypeProjects->GetItem(index) : nullptr;
 }
 
-const TTypeProjectInquirerTemplate* TViewTypeProjects::SelectedInquirerTemplate() const
+const TInquirerTemplate* TViewTypeProjects::SelectedInquirerTemplate() const
 {
   return SelectedTypeProject() ? FSelectedInquirerTemplate.get() : nullptr;
 }
@@ -638,9 +642,6 @@ bool TViewTypeProjects::eventFilter(QObject* AWatched, QEvent* AEvent)
     FLastRelease = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
   else if (AWatched == RectangleGridHeaderTitle && AEvent->type() == QEvent::MouseButtonRelease) {
     if (FIsClicksEnabled && static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton) GridColumnClick();
-  } else if (AWatched == EditClientSystem && AEvent->type() == QEvent::MouseButtonRelease) {
-    // A click anywhere on the edit opens the picker.
-    if (ButtonClientSystem->isEnabled()) ButtonClientSystemClick();
   }
   return TViewBaseAuthRole::eventFilter(AWatched, AEvent);
 }
@@ -770,9 +771,8 @@ void TViewTypeProjects::FitClientSystemWidth()
   }
   const int editWidth = WholeEven(width + ButtonClientSystem->sizeHint().width());
   EditClientSystem->setFixedWidth(editWidth);
-  const double labelWidth = QFontMetricsF(LabelClientSystemTitle->font()).horizontalAdvance(LabelClientSystemTitle->text()) +
-                            LabelClientSystemTitle->contentsMargins().right();
-  LayoutClientSystem->setFixedWidth(WholeEven(labelWidth + editWidth));
+  // The row takes the label's and the edit's own widths: a sum of measured texts falls short of
+  // the label's frame and would clip the edit.
   ButtonClientSystem->setGeometry(editWidth - ButtonClientSystem->sizeHint().width() - 2, 0, ButtonClientSystem->sizeHint().width(),
                                   EditClientSystem->height());
 }
@@ -930,14 +930,8 @@ void TViewTypeProjects::TypeProjectDeleteDone()
   ApplyWaitState();
 }
 
-void TViewTypeProjects::InquirerTemplateDone(const std::shared_ptr<TBrokerTaskStatusBase>& AStatus, const QString& ACode, RViewBase& ANewView)
+void TViewTypeProjects::InquirerTemplateDone(const TInquirerTemplateStatusPtr& AStatus, const QString& ACode, RViewBase& ANewView)
 {
-  const IInquirerTemplateTasks* tasks = InquirerTemplateTasks();
-  if (!AStatus || !tasks) {
-    SetWaitState(0);
-    ApplyWaitState();
-    return;
-  }
   const TDataState state = AStatus->State();
   if (state != TDataState::Success && state != TDataState::Failed) return;
   SetWaitState(0);
@@ -947,7 +941,9 @@ void TViewTypeProjects::InquirerTemplateDone(const std::shared_ptr<TBrokerTaskSt
       if (lock) ReportFailure(AStatus.get(), ACode);
       else MakeError(QStringLiteral("#connection"));
     } else if (SelectedTypeProject()) {
-      *FSelectedInquirerTemplate = tasks->TakeTemplate(AStatus.get());
+      FSelectedInquirerTemplate->Assign(AStatus->Entity());
+      FSelectedInquirerTemplate->SetState(TDataState::Idle);
+      AStatus->Entity()->Clear();
       if (RViewBase target = TViewFactory::GetClass(QStringLiteral("TViewInquirerTemplate"))) ANewView = target;
     }
     if (lock) AStatus->SetState(TDataState::Idle);
@@ -1248,18 +1244,16 @@ void TViewTypeProjects::GridButtonClick(TRowButton AButton, const QString& AIdTe
 
 void TViewTypeProjects::StartInquirerTemplate(const TTypeProject& AItem)
 {
-  const IInquirerTemplateTasks* tasks = InquirerTemplateTasks();
-  if (!tasks || !FStatusInquirerTemplateAdd || !FStatusInquirerTemplateRetrieve) return;
-  TTypeProjectInquirerTemplate inquirer;
-  inquirer.TypeProjectId = AItem.Id();
+  TInquirerTemplate inquirer;
+  inquirer.SetTypeProjectId(AItem.Id());
   if (AItem.IsInquirerTemplateExists()) {
-    inquirer.Id = AItem.InquirerTemplateId();
-    tasks->StartRetrieve(Broker(), FStatusInquirerTemplateRetrieve, inquirer);
+    inquirer.SetId(AItem.InquirerTemplateId());
+    ::StartInquirerTemplateRetrieve(Broker(), FStatusInquirerTemplateRetrieve, &inquirer);
     SetWaitState(6);
   } else {
     if (!IsEditable()) return;
     // The service creates the template of the type.
-    tasks->StartAdd(Broker(), FStatusInquirerTemplateAdd, inquirer);
+    ::StartInquirerTemplateAdd(Broker(), FStatusInquirerTemplateAdd, &inquirer);
     SetWaitState(5);
   }
 }
@@ -1345,7 +1339,7 @@ void HandTypeProjectContext(TViewBase* ATarget, const TViewTypeProjects* ASource
   write("TypeProjectTitle", item->Title());
   if (meta->indexOfMethod("SetTypeProject(const TTypeProject*)") >= 0)
     QMetaObject::invokeMethod(ATarget, "SetTypeProject", Qt::DirectConnection, Q_ARG(const TTypeProject*, item));
-  if (const TTypeProjectInquirerTemplate* inquirer = ASource->SelectedInquirerTemplate())
+  if (const TInquirerTemplate* inquirer = ASource->SelectedInquirerTemplate())
     if (meta->indexOfMethod("SetTemplateId(qint64)") >= 0)
-      QMetaObject::invokeMethod(ATarget, "SetTemplateId", Qt::DirectConnection, Q_ARG(qint64, inquirer->Id));
+      QMetaObject::invokeMethod(ATarget, "SetTemplateId", Qt::DirectConnection, Q_ARG(qint64, inquirer->Id()));
 }

@@ -9,6 +9,7 @@
 // pause, the results of the tasks) is finished on the screen's tick against the program clock.
 #pragma once
 
+#include "controllers/inquirer_template/Controller.InquirerTemplate.h"
 #include "controllers/type_project/Controller.TypeProject.h"
 #include "views/View.Base.AuthRole.h"
 
@@ -29,30 +30,6 @@ class TImage;
 class TRoleRight;
 class TTMSFMXGrid;
 
-// What the screen knows of a questionnaire template: its id and the project type it belongs to.
-struct TTypeProjectInquirerTemplate
-{
-  qint64 Id = -1;
-  qint64 TypeProjectId = -1;
-};
-
-// The questionnaire template tasks as the screen calls them (the shapes of their start routines:
-// broker, a status object the screen owns, the template). The program plugs the real tasks in
-// with SetInquirerTemplateTasks; without them the questionnaire button goes nowhere.
-class IInquirerTemplateTasks
-{
- public:
-  virtual ~IInquirerTemplateTasks() = default;
-  // A new status object over a template (the screen keeps and polls it).
-  virtual std::shared_ptr<TBrokerTaskStatusBase> MakeStatus() const = 0;
-  virtual int StartAdd(TBroker* ABroker, const std::shared_ptr<TBrokerTaskStatusBase>& AStatus,
-                       const TTypeProjectInquirerTemplate& ATemplate) const = 0;
-  virtual int StartRetrieve(TBroker* ABroker, const std::shared_ptr<TBrokerTaskStatusBase>& AStatus,
-                            const TTypeProjectInquirerTemplate& ATemplate) const = 0;
-  // The template a finished status holds (the caller holds its lock); clears it there.
-  virtual TTypeProjectInquirerTemplate TakeTemplate(TBrokerTaskStatusBase* AStatus) const = 0;
-};
-
 class TViewTypeProjects : public TViewBaseAuthRole
 {
   Q_OBJECT
@@ -71,7 +48,7 @@ class TViewTypeProjects : public TViewBaseAuthRole
   };
 
   // The client system picker (TFormClientSystemsFind): the current id and title in, true and the
-  // chosen system out when the user confirmed one. Tests answer it; without an answer nothing is chosen.
+  // chosen system out when the user confirmed one. Tests answer it; the default runs the dialog.
   using TClientSystemPicker = std::function<bool(TViewTypeProjects* AView, qint64 ACurrentId, const QString& ACurrentTitle,
                                                  qint64& AChosenId, QString& AChosenTitle)>;
   static TClientSystemPicker& ClientSystemPicker();
@@ -79,9 +56,6 @@ class TViewTypeProjects : public TViewBaseAuthRole
   // default asks with the screen's message dialog.
   using TQuestion = std::function<int(TViewTypeProjects* AView, const QString& ATitle, const QString& AContent)>;
   static TQuestion& DeleteQuestion();
-  static const IInquirerTemplateTasks* InquirerTemplateTasks();
-  // Hands back the tasks in place before (nullptr: none).
-  static std::shared_ptr<const IInquirerTemplateTasks> SetInquirerTemplateTasks(std::shared_ptr<const IInquirerTemplateTasks> ATasks);
 
   TViewTypeProjects(QWidget* AParent, TBroker* ABroker);
   ~TViewTypeProjects() override;
@@ -90,7 +64,7 @@ class TViewTypeProjects : public TViewBaseAuthRole
   QString FilterTitle() const;
   void SetFilterTitle(const QString& AValue);
   const TTypeProject* SelectedTypeProject() const;
-  const TTypeProjectInquirerTemplate* SelectedInquirerTemplate() const;
+  const TInquirerTemplate* SelectedInquirerTemplate() const;
   qint64 CurrentClientSystemId() const;
   int ItemsPerPage() const { return FItemsPerPage; }
   const TTypeProjects* TypeProjects() const { return FTypeProjects.get(); }
@@ -163,7 +137,7 @@ class TViewTypeProjects : public TViewBaseAuthRole
   void TypeProjectUpdateDone();
   void TypeProjectAddDone(const TTypeProjectStatusPtr& AStatus, const QString& ACode);
   void TypeProjectDeleteDone();
-  void InquirerTemplateDone(const std::shared_ptr<TBrokerTaskStatusBase>& AStatus, const QString& ACode, RViewBase& ANewView);
+  void InquirerTemplateDone(const TInquirerTemplateStatusPtr& AStatus, const QString& ACode, RViewBase& ANewView);
   void StartInquirerTemplate(const TTypeProject& AItem);
   void GridClear();
   void GridRowsUpdate();
@@ -212,9 +186,9 @@ class TViewTypeProjects : public TViewBaseAuthRole
   TTypeProjectsStatusPtr FStatusTypeProjectsRetrieve;
   TTypeProjectStatusPtr FStatusTypeProjectUpdate;
   std::unique_ptr<TTypeProjects> FTypeProjects;
-  std::shared_ptr<TBrokerTaskStatusBase> FStatusInquirerTemplateAdd;
-  std::shared_ptr<TBrokerTaskStatusBase> FStatusInquirerTemplateRetrieve;
-  std::unique_ptr<TTypeProjectInquirerTemplate> FSelectedInquirerTemplate;
+  TInquirerTemplateStatusPtr FStatusInquirerTemplateAdd;
+  TInquirerTemplateStatusPtr FStatusInquirerTemplateRetrieve;
+  std::unique_ptr<TInquirerTemplate> FSelectedInquirerTemplate;
   // Monotonic time of the last keystroke in the title filter; 0 when no retrieve is pending.
   qint64 FLastFilterChanged = 0;
   // Monotonic time the header flash started; 0 when none runs.

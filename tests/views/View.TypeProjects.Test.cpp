@@ -8,6 +8,7 @@
 #include "components/Helper.TMS.FMXGrid.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
+#include "forms/main/Form.Main.Look.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
@@ -109,47 +110,6 @@ class TViewTypeProjectsProbe : public TViewTypeProjects
   }
 };
 
-// Questionnaire template tasks answered here: the status holds the template given back.
-class TInquirerStatus : public TBrokerTaskStatusBase
-{
- public:
-  TRemoteData* EntityData() const noexcept override { return nullptr; }
-  TTypeProjectInquirerTemplate Template;
-};
-
-class TFakeInquirerTasks : public IInquirerTemplateTasks
-{
- public:
-  mutable QStringList Calls;
-  std::shared_ptr<TBrokerTaskStatusBase> MakeStatus() const override { return std::make_shared<TInquirerStatus>(); }
-  int StartAdd(TBroker*, const std::shared_ptr<TBrokerTaskStatusBase>& AStatus, const TTypeProjectInquirerTemplate& ATemplate) const override
-  {
-    Calls << QStringLiteral("add %1").arg(ATemplate.TypeProjectId);
-    Finish(AStatus, {55, ATemplate.TypeProjectId});
-    return 0;
-  }
-  int StartRetrieve(TBroker*, const std::shared_ptr<TBrokerTaskStatusBase>& AStatus, const TTypeProjectInquirerTemplate& ATemplate) const override
-  {
-    Calls << QStringLiteral("retrieve %1 of %2").arg(ATemplate.Id).arg(ATemplate.TypeProjectId);
-    Finish(AStatus, ATemplate);
-    return 0;
-  }
-  TTypeProjectInquirerTemplate TakeTemplate(TBrokerTaskStatusBase* AStatus) const override
-  {
-    auto* status = static_cast<TInquirerStatus*>(AStatus);
-    const TTypeProjectInquirerTemplate result = status->Template;
-    status->Template = {};
-    return result;
-  }
-
- private:
-  static void Finish(const std::shared_ptr<TBrokerTaskStatusBase>& AStatus, const TTypeProjectInquirerTemplate& ATemplate)
-  {
-    static_cast<TInquirerStatus*>(AStatus.get())->Template = ATemplate;
-    AStatus->SetState(TDataState::Success);
-  }
-};
-
 // Typing as the keyboard would, letter by letter (Cyrillic too).
 void Type(QWidget* AWidget, const QString& AText)
 {
@@ -174,6 +134,8 @@ class ViewTypeProjects : public ::testing::Test
   void SetUp() override
   {
     ASSERT_TRUE(StandinIsBuilt());
+    // The common texts ("warning") the main window registers at program start.
+    RegisterFormMainTranslates();
     ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
     Broker = new TBroker();
     Broker->SetBaseUrl(Standin.BaseUrl());
@@ -199,10 +161,10 @@ class ViewTypeProjects : public ::testing::Test
   void Enter(const TRights& ARights = TRights(), const QString& ATheme = QStringLiteral("light"))
   {
     Main = std::make_unique<TTestFormMain>();
-    Main->resize(1400, 700);
+    Main->resize(1700, 700);
     View = std::make_unique<TViewTypeProjectsProbe>(Main.get(), Broker);
     View->Rights = ARights;
-    View->resize(1400, 700);
+    View->resize(1700, 700);
     View->SetTheme(ATheme);
     View->InitializeView();
     View->ApplyScreenOptions();
@@ -331,7 +293,7 @@ TEST_F(ViewTypeProjects, HeaderClicksFlipTheSortAfterTheFlashAndReloadPageOne)
   EXPECT_EQ(directions, (QStringList{"DESC", "ASC"}));
 }
 
-TEST_F(ViewTypeProjects, DISABLED_AddingMakesAHiddenUntitledTypeAndSendsTheTitleAsTyped)
+TEST_F(ViewTypeProjects, AddingMakesAHiddenUntitledTypeAndSendsTheTitleAsTyped)
 {
   Enter();
   QTest::mouseClick(View->findChild<QPushButton*>(QStringLiteral("ButtonAdd")), Qt::LeftButton);
@@ -366,7 +328,7 @@ TEST_F(ViewTypeProjects, DISABLED_AddingMakesAHiddenUntitledTypeAndSendsTheTitle
   EXPECT_EQ(Requests(QStringLiteral("PUT")).size(), 1);
 }
 
-TEST_F(ViewTypeProjects, DISABLED_DeletingAsksFirstAndDropsOnlyThatRowWithoutReloading)
+TEST_F(ViewTypeProjects, DeletingAsksFirstAndDropsOnlyThatRowWithoutReloading)
 {
   Enter();
   QStringList asked;
@@ -395,7 +357,7 @@ TEST_F(ViewTypeProjects, DISABLED_DeletingAsksFirstAndDropsOnlyThatRowWithoutRel
   EXPECT_EQ(View->findChild<QLabel*>(QStringLiteral("LabelCurrentPage"))->text(), QStringLiteral("1 / 1"));
 }
 
-TEST_F(ViewTypeProjects, DISABLED_FailuresShowTheirTextWithTheServiceDetail)
+TEST_F(ViewTypeProjects, FailuresShowTheirTextWithTheServiceDetail)
 {
   Enter();
   TestGuards::TScopedValue<TViewTypeProjects::TQuestion> question(
@@ -434,7 +396,7 @@ TEST_F(ViewTypeProjects, DISABLED_FailuresShowTheirTextWithTheServiceDetail)
   }
 }
 
-TEST_F(ViewTypeProjects, DISABLED_TheRightDecidesWhatIsShownEnabledAndSent)
+TEST_F(ViewTypeProjects, TheRightDecidesWhatIsShownEnabledAndSent)
 {
   struct TCase
   {
@@ -471,6 +433,8 @@ TEST_F(ViewTypeProjects, DISABLED_TheRightDecidesWhatIsShownEnabledAndSent)
     EXPECT_EQ(View->GridRowAt(row - 1).IsEnabled[TViewTypeProjects::BtnDuplicate], c.IsAddShown);
     // A click on a box that is not sent leaves it as stored.
     const bool wasDefault = Grid()->Checked(1, row);
+    // The stand-in keeps what the cases before sent.
+    const bool wasVisible = Grid()->Checked(6, row);
     Grid()->ClickAt(Grid()->CellRect(1, row).center());
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Requests(QStringLiteral("PUT")).size(), c.IsDefaultSent ? 1 : 0);
@@ -480,7 +444,7 @@ TEST_F(ViewTypeProjects, DISABLED_TheRightDecidesWhatIsShownEnabledAndSent)
     EXPECT_EQ(Requests(QStringLiteral("PUT")).size(), (c.IsDefaultSent ? 1 : 0) + (c.IsVisibleSent ? 1 : 0));
     if (c.IsVisibleSent) {
       const QJsonObject sent = BodyOf(Requests(QStringLiteral("PUT")).last()).value(QStringLiteral("type_project")).toObject();
-      EXPECT_EQ(sent.value(QStringLiteral("visible")), QJsonValue(false));
+      EXPECT_EQ(sent.value(QStringLiteral("visible")), QJsonValue(!wasVisible));
       EXPECT_EQ(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Аудит"));
     }
     View.reset();
@@ -488,7 +452,7 @@ TEST_F(ViewTypeProjects, DISABLED_TheRightDecidesWhatIsShownEnabledAndSent)
   }
 }
 
-TEST_F(ViewTypeProjects, DISABLED_ChoosingAnotherClientSystemListsItsTypesAndHoldsProgramWide)
+TEST_F(ViewTypeProjects, ChoosingAnotherClientSystemListsItsTypesAndHoldsProgramWide)
 {
   Enter();
   auto* edit = View->findChild<QLineEdit*>(QStringLiteral("EditClientSystem"));
@@ -559,15 +523,19 @@ TEST_F(ViewTypeProjects, LinkedButtonsOpenTheirScreensWithTheType)
 
 TEST_F(ViewTypeProjects, TheQuestionnaireIsFetchedOrCreatedBeforeItsEditorOpens)
 {
-  auto tasks = std::make_shared<TFakeInquirerTasks>();
-  struct TTasksGuard
-  {
-    std::shared_ptr<const IInquirerTemplateTasks> Saved;
-    ~TTasksGuard() { TViewTypeProjects::SetInquirerTemplateTasks(Saved); }
-  } guard{TViewTypeProjects::SetInquirerTemplateTasks(tasks)};
   TestGuards::TViewRegistration editor(ViewClass<TViewInquirerTemplate>());
   ASSERT_TRUE(editor.IsReady());
   Enter();
+  const auto templateRequests = [&] {
+    QStringList found;
+    for (const QJsonValue& entry : Standin.RequestLog()) {
+      const QJsonObject o = entry.toObject();
+      if (o.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/questionnaire_templates")))
+        found << o.value(QStringLiteral("method")).toString() + QLatin1Char(' ') + o.value(QStringLiteral("path")).toString();
+    }
+    return found;
+  };
+  // Type 1 has its template: it is read, never created again.
   View->GridButtonClick(TViewTypeProjects::BtnInquirer, QStringLiteral("1"));
   ASSERT_TRUE(Settle());
   ASSERT_EQ(Next, ViewClass<TViewInquirerTemplate>());
@@ -575,21 +543,25 @@ TEST_F(ViewTypeProjects, TheQuestionnaireIsFetchedOrCreatedBeforeItsEditorOpens)
   HandTypeProjectContext(&target, View.get());
   EXPECT_EQ(target.TypeProjectId, 1);
   EXPECT_EQ(target.TemplateId, 1);
+  EXPECT_EQ(templateRequests(), (QStringList{"GET /questionnaire_templates/1"}));
 
+  // Type 3 has none: the service creates it, and the editor gets the new one.
+  Next = nullptr;
   View->GridButtonClick(TViewTypeProjects::BtnInquirer, QStringLiteral("3"));
   ASSERT_TRUE(Settle());
   ASSERT_EQ(Next, ViewClass<TViewInquirerTemplate>());
   HandTypeProjectContext(&target, View.get());
   EXPECT_EQ(target.TypeProjectId, 3);
-  EXPECT_EQ(target.TemplateId, 55);
-  EXPECT_EQ(tasks->Calls, (QStringList{"retrieve 1 of 1", "add 3"}));
+  EXPECT_GT(target.TemplateId, 2);
+  ASSERT_EQ(templateRequests().size(), 2);
+  EXPECT_EQ(templateRequests().last(), QStringLiteral("POST /questionnaire_templates"));
 }
 
 TEST_F(ViewTypeProjects, WithoutTheEditableRightOnlyExistingQuestionnairesOpen)
 {
   Enter({true, false, false});
   EXPECT_TRUE(View->GridRowAt(RowOf(QStringLiteral("Внедрение")) - 1).IsEnabled[TViewTypeProjects::BtnInquirer]);
-  EXPECT_FALSE(View->GridRowAt(RowOf(QStringLiteral("Аудит")) - 1).IsEnabled[TViewTypeProjects::BtnInquirer]);
+  EXPECT_FALSE(View->GridRowAt(RowOf(QStringLiteral("Сопровождение")) - 1).IsEnabled[TViewTypeProjects::BtnInquirer]);
 }
 
 TEST_F(ViewTypeProjects, TheBackButtonIsOfferedOnlyAfterTheProjectCard)
