@@ -10,6 +10,7 @@
 #include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
 #include "views/View.TypeProjects.h"
+#include "views/View.TypeProject.Bonuses.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -29,6 +30,17 @@ TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TS
     }
     AMain->SwitchToView(prev);
   };
+}
+
+void HandOverTypeProjectBonuses(TViewBase* ATarget, TViewBase* APrev)
+{
+  auto* target = qobject_cast<TViewTypeProjectBonuses*>(ATarget);
+  if (!target || !APrev || !ViewClassInheritsFrom(ViewClassOf(APrev), "TViewTypeProjects")) return;
+  TTypeProject* selected = nullptr;
+  if (!QMetaObject::invokeMethod(APrev, "SelectedTypeProject", Qt::DirectConnection, Q_RETURN_ARG(TTypeProject*, selected)) || !selected)
+    return;
+  target->SetClientSystemId(selected->ClientSystemId());
+  target->SetTypeProject(selected);
 }
 
 void MakeViewDictionaries(TFormMain* AMain)
@@ -122,6 +134,10 @@ void MakeViewDictionaries(TFormMain* AMain)
           static_cast<TViewTypeProjects*>(target)->SetFilterTitle(APrevView->property("TypeProjectTitle").toString());
         proc(APrevView);
       });
+  // The bonus table of the type selected on the project types screen; back leads to that screen.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeProjectBonuses>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeProjectBonuses>(), TSwitchMenuMark::Unchanged(), TSwitchReset::Standard,
+                                           &HandOverTypeProjectBonuses));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }

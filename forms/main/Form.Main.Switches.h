@@ -22,5 +22,9 @@ using TSwitchContext = std::function<void(TViewBase* ATarget, TViewBase* APrev)>
 // The common shape of a switch procedure for AClass.
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset,
                                           TSwitchContext AContext = nullptr);
+// Into the project type bonus table from the project types screen (which answers the invokable
+// "TTypeProject* SelectedTypeProject()", nullptr when none is selected): its client system and
+// a copy of the selected type. From any other screen nothing is handed over.
+void HandOverTypeProjectBonuses(TViewBase* ATarget, TViewBase* APrev);
 // Registers the table with the window, in order.
 void MakeViewDictionaries(TFormMain* AMain);
