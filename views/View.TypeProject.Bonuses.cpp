@@ -8,7 +8,6 @@
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
-#include "core/Core.Number.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
@@ -55,10 +54,23 @@ int AskWithDialog(TViewTypeProjectBonuses* AView, const QString& ATitle, const Q
   return AView->ShowMessageDialog(TMsgDlgType::Confirmation, ATitle, AContent, mbYes | mbNo);
 }
 
+// A number as the screen writes it: the general form with up to 15 significant digits, "." as
+// the separator (0 as "0", 500000.5 as "500000.5").
+QString NumberText(double AValue)
+{
+  return QString::number(AValue, 'g', 15);
+}
+
 // A value of a row as the grid shows it: negative is none and shows empty.
 QString ValueText(double AValue)
 {
-  return AValue < 0 ? QString() : NumberToText(AValue);
+  return AValue < 0 ? QString() : NumberText(AValue);
+}
+
+// Typed text read with "." as the only separator, trimmed of blanks and control characters.
+bool ReadNumber(const QString& AText, double& AValue)
+{
+  return PointTextToDouble(TrimText(AText), AValue);
 }
 
 double ColumnValue(const TTypeProjectBonus& AItem, int ACol)
@@ -356,7 +368,7 @@ void TViewTypeProjectBonuses::SetTypeProject(const TTypeProject* AValue)
       FTypeProject->Assign(AValue);
     else
       FTypeProject->Clear();
-    SetEditText(EditDefaultBonus, NumberToText(FTypeProject->DefaultBonus()), QString(), true);
+    SetEditText(EditDefaultBonus, NumberText(FTypeProject->DefaultBonus()), QString(), true);
     EditTypeProject->setText(FTypeProject->Title());
     FitTypeProjectField();
     // A type or none decides whether anything may change.
@@ -837,7 +849,7 @@ void TViewTypeProjectBonuses::GridDataCellEditDone(int ACol, int ARow, QWidget* 
     const QPair<qint64, int> cell{item->Id(), ACol};
     double value = -1.0;
     const bool isEmpty = edit->text().trimmed().isEmpty();
-    if (!isEmpty && !TryTextToNumber(edit->text(), value)) {
+    if (!isEmpty && !ReadNumber(edit->text(), value)) {
       // A typo keeps the stored value: the cell shows it is not a number, and nothing goes out.
       FMarkedCells.insert(cell);
       GridData->viewport()->update();
@@ -879,7 +891,7 @@ void TViewTypeProjectBonuses::EditDefaultBonusTyping()
   try {
     if (!Broker() || FTypeProject->Id() < 0 || !IsChangeAllowed()) return;
     double value = 0.0;
-    if (!TryTextToNumber(EditDefaultBonus->text(), value)) return;
+    if (!ReadNumber(EditDefaultBonus->text(), value)) return;
     FTypeProject->SetDefaultBonus(value);
     // Each keystroke's update has its own status: a newer start on one status would drop the
     // queued one unsent.

@@ -7,6 +7,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <ctime>
+#include <optional>
 
 namespace CoreCommonJsonTest {
 
@@ -110,6 +111,24 @@ TEST(CoreCommonJson, SafeJsonNumberAndSafeNumber)
   const Text texts[] = {{"12,5", 12.5}, {" 12.5 ", 12.5}, {"1.2.3", -1.0}, {"1,234.5", -1.0}, {"", -1.0}, {"1 234", -1.0}, {"-0,5", -0.5}};
   for (const Text& t : texts) EXPECT_DOUBLE_EQ(SafeNumber(QString::fromUtf8(t.Text), -1.0), t.Expected) << t.Text;
   EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+// Typed numbers read with "." only: "12,5" never reads 125, "15." reads 15; a text that does not
+// read leaves the result as it was.
+TEST(CoreCommonJson, PointTextToDoubleTakesThePointAsTheOnlySeparator)
+{
+  struct Case { const char* Text; std::optional<double> Value; };
+  const Case cases[] = {
+      {"12.5", 12.5},  {"15.", 15.0},   {".5", 0.5},   {"-3", -3.0},   {"+7", 7.0},       {"1e3", 1000.0},
+      {"2.5E-1", 0.25}, {"2.5e-07", 2.5e-7}, {"0", 0.0}, {"12,5", {}},   {"1,000", {}},     {"abc", {}},
+      {"12a", {}},     {"", {}},        {"   ", {}},   {".", {}},      {"inf", {}},       {"nan", {}},
+      {"1e999", {}},   {"1 000", {}},   {"١٢", {}},
+  };
+  for (const Case& c : cases) {
+    double value = -99.0;
+    EXPECT_EQ(PointTextToDouble(QString::fromUtf8(c.Text), value), c.Value.has_value()) << c.Text;
+    EXPECT_DOUBLE_EQ(value, c.Value.value_or(-99.0)) << c.Text;
+  }
 }
 
 TEST(CoreCommonJson, SafeJsonNumberNullable)
