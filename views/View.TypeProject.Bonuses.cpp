@@ -139,6 +139,8 @@ TViewTypeProjectBonuses::TViewTypeProjectBonuses(QWidget* AParent, TBroker* ABro
 TViewTypeProjectBonuses::~TViewTypeProjectBonuses()
 {
   try {
+    // An editor still open when the screen goes sends nothing.
+    FCellEdit = TCellEdit();
     GridClear();
   } catch (...) {
     LogCurrentException(LogPrefix("FreeMembers"));
@@ -272,6 +274,7 @@ void TViewTypeProjectBonuses::BuildForm()
   TStyleBook::SetStyleLookup(GridData, QStringLiteral("TMSFMXGridstyle"));
   GridData->OnGetCellLayout = [this](int ACol, int ARow, TGridCellLayout& ALayout, int) { GridDataGetCellLayout(ACol, ARow, ALayout); };
   GridData->OnGetCellReadOnly = [this](int ACol, int ARow, bool& AIsReadOnly) { GridDataGetCellReadOnly(ACol, ARow, AIsReadOnly); };
+  GridData->OnCellEditorCreated = [this](int ACol, int ARow, QWidget* AEditor) { GridDataCellEditorCreated(ACol, ARow, AEditor); };
   GridData->OnCellEditDone = [this](int ACol, int ARow, QWidget* AEditor) { GridDataCellEditDone(ACol, ARow, AEditor); };
   GridData->OnCellButtonClick = [this](int ACol, int ARow) { GridButtonDeleteClick(ACol, ARow); };
   outer->addWidget(GridData, 1);
@@ -572,6 +575,8 @@ void TViewTypeProjectBonuses::EnableClicks()
 void TViewTypeProjectBonuses::ResetEditFocuses()
 {
   TViewBaseAuthRole::ResetEditFocuses();
+  // Leaving the cell editor sends what was typed in it.
+  GridData->CloseCellEditor();
   for (QWidget* control : {static_cast<QWidget*>(EditDefaultBonus), static_cast<QWidget*>(EditTypeProject), static_cast<QWidget*>(GridData)})
     if (control->hasFocus()) control->clearFocus();
 }
@@ -651,6 +656,8 @@ void TViewTypeProjectBonuses::ScreenTasks(RViewBase& ANewView)
 void TViewTypeProjectBonuses::StartBonusesRetrieve(int APage, int ACount)
 {
   try {
+    // What is typed in an open editor goes out first: the page asked for then shows it.
+    GridData->CloseCellEditor();
     TFilterTypeProjectBonuses filter;
     filter.SetPage(APage > 0 ? APage : 1);
     filter.SetCount(ACount > 0 ? ACount : FItemsPerPage);
@@ -669,6 +676,8 @@ void TViewTypeProjectBonuses::BonusesRetrieveDone()
     TDataLock lock(status);
     const TIdleOnExit idle{status, bool(lock)};
     if (!lock) return;
+    // An editor opened meanwhile hands its typing over against the rows it was opened on.
+    GridData->CloseCellEditor();
     if (status->State() == TDataState::Failed) {
       MakeError(StatusErrorCode(*status, QStringLiteral("list")));
       GridClear();
@@ -691,6 +700,8 @@ void TViewTypeProjectBonuses::BonusesRetrieveDone()
 
 void TViewTypeProjectBonuses::GridClear()
 {
+  // An open editor hands its typing over before its row goes.
+  GridData->CloseCellEditor();
   GridData->BeginUpdate();
   GridData->RemoveCellControls();
   GridData->SetRowCount(GridData->FixedRows());
@@ -700,6 +711,8 @@ void TViewTypeProjectBonuses::GridClear()
 
 void TViewTypeProjectBonuses::GridRowsUpdate()
 {
+  // A refill would put the stored text into an open editor: it hands its typing over first.
+  GridData->CloseCellEditor();
   const int count = FBonuses->Count();
   for (int i = 0; i < count; ++i) {
     const TTypeProjectBonus* item = FBonuses->GetItem(i);
@@ -837,26 +850,48 @@ void TViewTypeProjectBonuses::GridDataGetCellReadOnly(int ACol, int, bool& AIsRe
   AIsReadOnly = ACol >= DeleteColumn || !IsChangeAllowed();
 }
 
-void TViewTypeProjectBonuses::GridDataCellEditDone(int ACol, int ARow, QWidget* AEditor)
+void TViewTypeProjectBonuses::GridDataCellEditorCreated(int ACol, int ARow, QWidget* AEditor)
+{
+  try {
+    FCellEdit = TCellEdit();
+    auto* edit = qobject_cast<QLineEdit*>(AEditor);
+    const int index = ARow - 1;
+    if (!edit || ACol < 0 || ACol >= DeleteColumn || index < 0 || index >= FBonuses->Count()) return;
+    // The editor keeps its bonus by id: the rows may move while it is open.
+    FCellEdit = TCellEdit{edit, FBonuses->GetItem(index)->Id(), ACol, false};
+    edit->setAlignment(Qt::AlignCenter);
+    // Only the user's typing counts: the grid putting the cell's text in does not.
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+      if (FCellEdit.Editor == edit) FCellEdit.IsTyped = true;
+    });
+  } catch (...) {
+    LogCurrentException(LogPrefix("GridDataCellEditorCreated"));
+  }
+}
+
+void TViewTypeProjectBonuses::GridDataCellEditDone(int, int ARow, QWidget* AEditor)
 {
   try {
     auto* edit = qobject_cast<QLineEdit*>(AEditor);
-    // Leaving an editor without typing sends nothing.
-    if (!edit || !edit->isModified() || !IsChangeAllowed() || !Broker()) return;
-    const int index = ARow - 1;
-    if (ARow < 1 || ACol < 0 || ACol >= DeleteColumn || index >= FBonuses->Count()) return;
+    // Leaving an editor without typing sends nothing; each typing is sent once.
+    if (!edit || edit != FCellEdit.Editor || !FCellEdit.IsTyped) return;
+    FCellEdit.IsTyped = false;
+    if (ARow < 1 || !IsChangeAllowed() || !Broker()) return;
+    const int index = FBonuses->IndexOfById(FCellEdit.BonusId);
+    if (index < 0) return;
     TTypeProjectBonus* item = FBonuses->GetItem(index);
-    const QPair<qint64, int> cell{item->Id(), ACol};
+    const QPair<qint64, int> cell{item->Id(), FCellEdit.Col};
+    const QString text = TrimText(edit->text());
     double value = -1.0;
-    const bool isEmpty = edit->text().trimmed().isEmpty();
-    if (!isEmpty && !ReadNumber(edit->text(), value)) {
+    if (!text.isEmpty() && !ReadNumber(text, value)) {
       // A typo keeps the stored value: the cell shows it is not a number, and nothing goes out.
       FMarkedCells.insert(cell);
       GridData->viewport()->update();
       return;
     }
-    FMarkedCells.remove(cell);
-    SetColumnValue(*item, ACol, value);
+    // Only an emptied cell sends the value as none.
+    if (FMarkedCells.remove(cell)) GridData->viewport()->update();
+    SetColumnValue(*item, FCellEdit.Col, value);
     auto status = std::make_shared<TTypeProjectBonusStatus>();
     FStatusBonusUpdates.push_back(status);
     StartTypeProjectBonusUpdate(Broker(), status, item);

@@ -12,6 +12,7 @@
 #include "controllers/type_project/Controller.TypeProject.h"
 #include "views/View.Base.AuthRole.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <functional>
 #include <memory>
@@ -82,6 +83,7 @@ class TViewTypeProjectBonuses final : public TViewBaseAuthRole
   void EditDefaultBonusTyping();
   void EditDefaultBonusLeft();
   void ButtonAddClick();
+  void GridDataCellEditorCreated(int ACol, int ARow, QWidget* AEditor);
   void GridDataCellEditDone(int ACol, int ARow, QWidget* AEditor);
   void GridDataGetCellLayout(int ACol, int ARow, TGridCellLayout& ALayout);
   void GridDataGetCellReadOnly(int ACol, int ARow, bool& AIsReadOnly);
@@ -169,6 +171,15 @@ class TViewTypeProjectBonuses final : public TViewBaseAuthRole
   std::unique_ptr<TTypeProject> FTypeProject;
   int FItemsPerPage = 50;
   std::vector<TGridRow> FGridRows;
+  // The open cell editor: the bonus (by id) and column it edits, and whether the user typed in it.
+  struct TCellEdit
+  {
+    QPointer<QLineEdit> Editor;
+    qint64 BonusId = -1;
+    int Col = -1;
+    bool IsTyped = false;
+  };
+  TCellEdit FCellEdit;
   // Cells whose text did not read: bonus id and column.
   QSet<QPair<qint64, int>> FMarkedCells;
   bool FIsClicksEnabled = true;

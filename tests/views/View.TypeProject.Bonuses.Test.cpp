@@ -170,11 +170,15 @@ class TypeProjectBonusesTest : public AuthTest::StandinBroker
     View->AfterSwitchToView();
     ASSERT_TRUE(Settle());
   }
-  // Ticks the screen until nothing is pending and every outcome has been read.
+  // Ticks the screen as the main window's timer does, with the events queued meanwhile (an
+  // editor left with Enter hands its text over from the event loop), until nothing is pending
+  // and every outcome has been read.
   bool Settle()
   {
     RViewBase next = nullptr;
     return WaitUntil([&] {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       View->ScreenTasks(next);
       return View->GetWaitState() == 0 && View->IsSettled();
     }, 10000);
@@ -191,7 +195,7 @@ class TypeProjectBonusesTest : public AuthTest::StandinBroker
     Grid->SelectCell(ACol, ARow);
     Grid->setFocus();
     Grid->edit(Grid->GridModel()->index(ARow - Grid->FixedRows(), ACol));
-    auto* editor = Grid->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = OpenEditor();
     ASSERT_NE(editor, nullptr) << "the cell does not open its editor";
     if (AText) {
       editor->selectAll();
@@ -199,6 +203,13 @@ class TypeProjectBonusesTest : public AuthTest::StandinBroker
       QTest::keyClicks(editor, *AText);
     }
     QTest::keyClick(editor, Qt::Key_Return);
+  }
+  // The grid's open cell editor (a closed one may wait for its deletion).
+  QLineEdit* OpenEditor() const
+  {
+    for (QLineEdit* editor : Grid->viewport()->findChildren<QLineEdit*>())
+      if (editor->isVisible()) return editor;
+    return nullptr;
   }
   QJsonArray Puts(const QString& APath) const { return RequestsTo(APath, QStringLiteral("PUT")); }
   static QJsonObject Body(const QJsonValue& AEntry, const char* AKey)
@@ -222,14 +233,15 @@ class TypeProjectBonusesTest : public AuthTest::StandinBroker
 TEST_F(TypeProjectBonusesTest, AsksForTheTypesPageAndShowsStoredValues)
 {
   ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
-  const qint64 id = MakeType(QStringLiteral("Пусконаладка"), 0, {{0, -1, 4.5}, {1000, 250000.75, 6}});
+  const qint64 id = MakeType(QStringLiteral("Пусконаладка"), 0, {{0, -1, 4.5}, {1000, 250000.75, 6}, {0.1 + 0.2, 123456789012345.0, 2.5e-7}});
   Standin.ClearRequestLog();
   Open(Type.get());
   EXPECT_EQ(Control<QLineEdit>("EditTypeProject")->text(), QStringLiteral("Пусконаладка"));
   EXPECT_EQ(Control<QLineEdit>("EditDefaultBonus")->text(), QStringLiteral("0")) << "0 shows as 0";
-  ASSERT_EQ(Grid->RowCount(), 3);
+  ASSERT_EQ(Grid->RowCount(), 4);
   EXPECT_EQ(Row(1), (QStringList{"0", "", "4.5"})) << "0 shows as 0, none shows empty";
   EXPECT_EQ(Row(2), (QStringList{"1000", "250000.75", "6"}));
+  EXPECT_EQ(Row(3), (QStringList{"0.3", "123456789012345", "2.5e-07"})) << "up to 15 significant digits";
   EXPECT_EQ(Control<QLabel>("LabelCurrentPage")->text(), QStringLiteral("1 / 1"));
 
   // The page size from the menu asks for page 1 again.
@@ -241,6 +253,91 @@ TEST_F(TypeProjectBonusesTest, AsksForTheTypesPageAndShowsStoredValues)
   EXPECT_EQ(gets.last().toObject().value(QStringLiteral("query")).toString(),
             QStringLiteral("type_project_id=%1&page=1&count=25").arg(id));
   EXPECT_EQ(Control<QPushButton>("ButtonItemsPerPage")->text(), QStringLiteral("На стр. 25"));
+}
+
+struct TCellCase
+{
+  const char* Typed;
+  bool IsSent;
+  std::optional<double> Sent;  // "begin_amount": nothing for null
+  double Stored;               // the row's value afterwards
+  bool IsMarked;
+};
+
+TEST_F(TypeProjectBonusesTest, ATypedCellSendsItsNumberAndATypoSendsNothing)
+{
+  ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
+  MakeType(QStringLiteral("Типы ячеек"), 2, {{100, 200, 3}});
+  Open(Type.get());
+  const qint64 rowId = View->Bonuses()->GetItem(0)->Id();
+  const QString path = QStringLiteral("/type_bonus_projects/%1").arg(rowId);
+  const TCellCase cases[] = {
+      {"12.5", true, 12.5, 12.5, false},
+      {"12,5", false, {}, 12.5, true},   // a comma is a typo: the stored 12.5 stays
+      {"abc", false, {}, 12.5, true},
+      {"15.", true, 15.0, 15.0, false},
+      {" 7 ", true, 7.0, 7.0, false},    // blanks around a number are not a typo
+      {"", true, {}, -1.0, false},       // only an emptied cell sends none
+      {"-3", true, {}, -3.0, false},     // a negative value is none
+  };
+  int sent = 0;
+  for (const TCellCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    TypeIntoCell(0, 1, QString::fromUtf8(c.Typed));
+    ASSERT_TRUE(Settle());
+    if (c.IsSent) ++sent;
+    const QJsonArray puts = Puts(path);
+    ASSERT_EQ(puts.size(), sent);
+    if (c.IsSent) {
+      const QJsonObject body = Body(puts.last(), "type_bonus_project");
+      const QJsonValue begin = body.value(QStringLiteral("begin_amount"));
+      if (c.Sent)
+        EXPECT_DOUBLE_EQ(begin.toDouble(), *c.Sent);
+      else
+        EXPECT_TRUE(begin.isNull());
+      // The other values go as they were.
+      EXPECT_DOUBLE_EQ(body.value(QStringLiteral("end_amount")).toDouble(), 200.0);
+      EXPECT_DOUBLE_EQ(body.value(QStringLiteral("bonus_percent")).toDouble(), 3.0);
+    }
+    EXPECT_DOUBLE_EQ(View->Bonuses()->GetItem(0)->StartAmount(), c.Stored);
+    EXPECT_EQ(View->IsCellMarked(0, 1), c.IsMarked);
+    EXPECT_EQ(Grid->Cells(0, 1), QString::fromUtf8(c.Typed)) << "the cell keeps what was typed";
+  }
+  // Leaving an editor without typing sends nothing.
+  TypeIntoCell(1, 1, std::nullopt);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Puts(path).size(), sent);
+  // The next page shows what is stored: -3 went as none, the cell is empty and unmarked.
+  View->StartBonusesRetrieve(1, -1);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(Row(1), (QStringList{"", "200", "3"}));
+  EXPECT_FALSE(View->IsCellMarked(0, 1));
+  EXPECT_TRUE(Host->Popups.isEmpty()) << Host->Popups.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TypeProjectBonusesTest, TypingLeftInAnOpenEditorGoesOutBeforeTheNextPage)
+{
+  ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
+  MakeType(QStringLiteral("Открытый редактор"), 1, {{100, 200, 3}, {200, 300, 4}});
+  Open(Type.get());
+  const qint64 rowId = View->Bonuses()->GetItem(0)->Id();
+  Grid->SelectCell(0, 1);
+  Grid->setFocus();
+  Grid->edit(Grid->GridModel()->index(0, 0));
+  QLineEdit* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("44"));
+  // A new page size asks for page 1 while the editor is still open.
+  for (QAction* item : Control<QMenu>("PopupMenuItemsPerPage")->actions())
+    if (item->objectName() == QLatin1String("MenuItemItemsPerPage10")) item->trigger();
+  ASSERT_TRUE(Settle());
+  const QJsonArray puts = Puts(QStringLiteral("/type_bonus_projects/%1").arg(rowId));
+  ASSERT_EQ(puts.size(), 1);
+  EXPECT_DOUBLE_EQ(Body(puts.first(), "type_bonus_project").value(QStringLiteral("begin_amount")).toDouble(), 44.0);
+  EXPECT_EQ(Row(1), (QStringList{"44", "200", "3"})) << "the page shows the value sent, not the one before";
+  EXPECT_EQ(Row(2), (QStringList{"200", "300", "4"}));
+  EXPECT_EQ(OpenEditor(), nullptr);
 }
 
 TEST_F(TypeProjectBonusesTest, TheDefaultBonusIsSentPerReadableKeystrokeAndOnceMoreOnLeaving)
@@ -313,6 +410,39 @@ TEST_F(TypeProjectBonusesTest, AReadOnlyUserChangesNothing)
   EXPECT_TRUE(Questions.isEmpty());
 }
 
+TEST_F(TypeProjectBonusesTest, AnAddedRowGoesBeyondThePageWithItsFirstEditorOpen)
+{
+  ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
+  const qint64 id = MakeType(QStringLiteral("Добавление"), 1, {{0, 10, 1}, {10, 20, 2}, {20, -1, 3}});
+  Open(Type.get(), QStringLiteral("light"), QStringLiteral("{\"Config\":{\"ItemsPerPage\":\"2\"}}"));
+  ASSERT_EQ(Grid->RowCount(), 3);
+  EXPECT_EQ(Control<QLabel>("LabelCurrentPage")->text(), QStringLiteral("1 / 2"));
+  Standin.ClearRequestLog();
+  Control<QToolButton>("ButtonAdd")->click();
+  EXPECT_FALSE(Control<QToolButton>("ButtonAdd")->isEnabled()) << "a second click cannot add a second row";
+  ASSERT_TRUE(Settle());
+  const QJsonArray posts = RequestsTo(QStringLiteral("/type_bonus_projects"), QStringLiteral("POST"));
+  ASSERT_EQ(posts.size(), 1);
+  const QJsonObject body = Body(posts.first(), "type_bonus_project");
+  EXPECT_EQ(body.value(QStringLiteral("type_project_id")).toInteger(), id);
+  for (const char* key : {"begin_amount", "end_amount", "bonus_percent"}) EXPECT_TRUE(body.value(QLatin1String(key)).isNull()) << key;
+  ASSERT_EQ(Grid->RowCount(), 4) << "the row is added beyond the page size";
+  EXPECT_EQ(Row(3), (QStringList{"", "", ""}));
+  EXPECT_EQ(Control<QLabel>("LabelCurrentPage")->text(), QStringLiteral("1 / 2")) << "the paging bar waits for the next page";
+  EXPECT_EQ(Grid->currentIndex().row(), 2);
+  EXPECT_EQ(Grid->currentIndex().column(), 0);
+  EXPECT_TRUE(RequestsTo(QStringLiteral("/type_bonus_projects"), QStringLiteral("GET")).isEmpty());
+  // Typing into the open editor and leaving it sends the new row.
+  QLineEdit* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr) << "the new row's editor is open";
+  QTest::keyClicks(editor, QStringLiteral("30"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(Settle());
+  const QJsonArray puts = Puts(QStringLiteral("/type_bonus_projects/%1").arg(View->Bonuses()->GetItem(2)->Id()));
+  ASSERT_EQ(puts.size(), 1);
+  EXPECT_DOUBLE_EQ(Body(puts.first(), "type_bonus_project").value(QStringLiteral("begin_amount")).toDouble(), 30.0);
+}
+
 TEST_F(TypeProjectBonusesTest, DeletingAsksFirstAndRemovesTheRowWithoutReloading)
 {
   ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
@@ -337,6 +467,30 @@ TEST_F(TypeProjectBonusesTest, DeletingAsksFirstAndRemovesTheRowWithoutReloading
   EXPECT_EQ(Row(1), (QStringList{"0", "10", "1"}));
   EXPECT_EQ(Row(2), (QStringList{"20", "30", "3"}));
   EXPECT_TRUE(RequestsTo(QStringLiteral("/type_bonus_projects"), QStringLiteral("GET")).isEmpty());
+}
+
+TEST_F(TypeProjectBonusesTest, FailuresShowTheOperationsText)
+{
+  ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
+  const qint64 id = MakeType(QStringLiteral("Ошибки"), 1, {{0, 10, 1}});
+  Open(Type.get());
+  const qint64 rowId = View->Bonuses()->GetItem(0)->Id();
+  ASSERT_TRUE(Standin.AddFault(QJsonObject{{"path", QStringLiteral("/type_bonus_projects/%1").arg(rowId)}, {"method", "PUT"}, {"kind", "answer"},
+                                           {"status", 403}, {"body", QJsonObject{{"success", false}}}}));
+  ASSERT_TRUE(Standin.AddFault(QJsonObject{{"path", QStringLiteral("/type_projects/%1").arg(id)}, {"method", "PUT"}, {"kind", "answer"},
+                                           {"status", 422}, {"body", QJsonObject{{"success", false}}}}));
+  TypeIntoCell(2, 1, QStringLiteral("7"));
+  auto* edit = Control<QLineEdit>("EditDefaultBonus");
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_5);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(Host->Popups.contains(QStringLiteral("Не удается обновить бонус (нет прав доступа).")));
+  EXPECT_TRUE(Host->Popups.contains(QStringLiteral("Не удается обновить бонус по умолчанию (номер ошибки 422).")));
+  // Codes are looked up in their order; the connection text wins.
+  Host->Popups.clear();
+  View->MakeError(QStringLiteral("#delete[500]"));
+  View->MakeError(QStringLiteral("#list[403]#connection"));
+  EXPECT_EQ(Host->Popups, (QStringList{"Не удается удалить бонус (номер ошибки 500).", "Отсутствует соединение с Интернет."}));
 }
 
 TEST_F(TypeProjectBonusesTest, SettingsKeepThePageSizeAndWidthsInTheirOrder)
