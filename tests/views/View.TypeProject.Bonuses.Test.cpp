@@ -4,6 +4,7 @@
 #include "views/View.TypeProject.Bonuses.h"
 
 #include "components/Component.Grid.h"
+#include "components/Component.Shapes.h"
 #include "components/Component.StyleBook.h"
 #include "components/Helper.TMS.FMXGrid.h"
 #include "controllers/Auth.TestSupport.h"
@@ -507,6 +508,28 @@ TEST_F(TypeProjectBonusesTest, SettingsKeepThePageSizeAndWidthsInTheirOrder)
   EXPECT_EQ(View->ItemsPerPage(), 1);
   EXPECT_EQ(Grid->ColumnWidths(1), 120.0);
   EXPECT_EQ(View->GetBookmarkTitle(), QStringLiteral("БОНУСЫ ТИПА ПРОЕКТА"));
+}
+
+TEST_F(TypeProjectBonusesTest, TheHeaderRowAndPageBoxFollowTheTheme)
+{
+  ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
+  struct TCase
+  {
+    const char* Theme;
+    bool IsDark;
+  };
+  for (const TCase& c : {TCase{"light", false}, TCase{"dark", true}}) {
+    SCOPED_TRACE(c.Theme);
+    Open(nullptr, QString::fromLatin1(c.Theme));
+    const QColor area = QColor::fromRgba(View->ThemeColor(QStringLiteral("area")));
+    const TGridColors& colors = Grid->Colors();
+    EXPECT_EQ(colors.HeaderFill.lightness() < 128, c.IsDark) << colors.HeaderFill.name().toStdString();
+    EXPECT_NE(colors.HeaderFont.lightness() < 128, c.IsDark) << "the captions stand out from their fill";
+    if (!c.IsDark) {
+      EXPECT_EQ(colors.HeaderFill, QColor(0xF1, 0xF3, 0xF6));
+    }
+    EXPECT_NE(Control<TRectangle>("RectangleCurrentPage")->StrokeColor(), area) << "the page box has a visible border";
+  }
 }
 
 // Pictures of the screen for a look by eye, in both themes, with a typo marked. Taken only when
