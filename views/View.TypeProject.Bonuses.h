@@ -97,6 +97,10 @@ class TViewTypeProjectBonuses final : public TViewBaseAuthRole
 
   // ---- steps
   void StartBonusesRetrieve(int APage, int ACount);
+  // Takes a list retrieve that is Success or Failed into the grid and the paging bar (the tick
+  // runs it); the status object is the one the retrieves write.
+  void BonusesRetrieveDone();
+  TTypeProjectBonusesStatus* StatusBonusesRetrieve() const noexcept { return FStatusBonusesRetrieve.get(); }
   // Whether a grid cell holds text that did not read as a number (by bonus id and column).
   bool IsCellMarked(int ACol, int ARow) const;
   // The in-grid updates still waiting for their outcome.
@@ -120,7 +124,6 @@ class TViewTypeProjectBonuses final : public TViewBaseAuthRole
   // editable, no step is pending, and the screen has a project type.
   bool IsChangeAllowed() const;
   void AuthRoleRetrieveDone(bool AIsSuccess);
-  void BonusesRetrieveDone();
   void BonusUpdatesDone();
   void TypeProjectUpdateDone();
   void BonusAddDone();
