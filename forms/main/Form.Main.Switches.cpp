@@ -35,10 +35,10 @@ TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TS
 void HandOverTypeProjectBonuses(TViewBase* ATarget, TViewBase* APrev)
 {
   auto* target = qobject_cast<TViewTypeProjectBonuses*>(ATarget);
-  if (!target || !APrev || !ViewClassInheritsFrom(ViewClassOf(APrev), "TViewTypeProjects")) return;
-  TTypeProject* selected = nullptr;
-  if (!QMetaObject::invokeMethod(APrev, "SelectedTypeProject", Qt::DirectConnection, Q_RETURN_ARG(TTypeProject*, selected)) || !selected)
-    return;
+  const auto* types = qobject_cast<const TViewTypeProjects*>(APrev);
+  if (!target || !types) return;
+  const TTypeProject* selected = types->SelectedTypeProject();
+  if (!selected) return;
   target->SetClientSystemId(selected->ClientSystemId());
   target->SetTypeProject(selected);
 }

@@ -27,56 +27,6 @@
 
 namespace {
 
-// The project types screen as the bonus table sees it: its class name and its selected type.
-class TViewTypeProjects : public TViewBase
-{
-  Q_OBJECT
- public:
-  using TViewBase::TViewBase;
-  Q_INVOKABLE TTypeProject* SelectedTypeProject() const { return Selected; }
-  TTypeProject* Selected = nullptr;
-};
-
-// Any other screen that happens to answer the same.
-class TViewOtherTypes : public TViewBase
-{
-  Q_OBJECT
- public:
-  using TViewBase::TViewBase;
-  Q_INVOKABLE TTypeProject* SelectedTypeProject() const { return Selected; }
-  TTypeProject* Selected = nullptr;
-};
-
-TEST(TypeProjectBonusesHandOver, TheSelectedTypeComesOnlyFromTheProjectTypesScreen)
-{
-  (void)ViewClass<TViewTypeProjects>();
-  (void)ViewClass<TViewOtherTypes>();
-  TTypeProject selected;
-  selected.SetId(12);
-  selected.SetClientSystemId(2);
-  selected.SetTitle(QStringLiteral("Аудит"));
-  selected.SetDefaultBonus(-3);
-  TViewTypeProjects types(nullptr, nullptr);
-  TViewOtherTypes other(nullptr, nullptr);
-  other.Selected = &selected;
-  TViewTypeProjectBonuses bonuses(nullptr, nullptr);
-  bonuses.InitializeView();
-
-  HandOverTypeProjectBonuses(&bonuses, &other);
-  HandOverTypeProjectBonuses(&bonuses, &types);  // nothing selected
-  HandOverTypeProjectBonuses(&bonuses, nullptr);
-  EXPECT_EQ(bonuses.TypeProject()->Id(), -1);
-  EXPECT_EQ(bonuses.ClientSystemId(), -1);
-
-  types.Selected = &selected;
-  HandOverTypeProjectBonuses(&bonuses, &types);
-  EXPECT_EQ(bonuses.ClientSystemId(), 2);
-  EXPECT_EQ(bonuses.TypeProject()->Id(), 12);
-  EXPECT_NE(bonuses.TypeProject(), &selected) << "the screen keeps its own copy";
-  EXPECT_EQ(bonuses.findChild<QLineEdit*>(QStringLiteral("EditTypeProject"))->text(), QStringLiteral("Аудит"));
-  EXPECT_EQ(bonuses.findChild<QLineEdit*>(QStringLiteral("EditDefaultBonus"))->text(), QStringLiteral("-3"));
-}
-
 // The window around the screen: its theme's sheet, and the popups the screen sends.
 class TBonusHost : public QWidget, public IFormMain
 {
@@ -551,4 +501,3 @@ TEST_F(TypeProjectBonusesTest, PicturesOfBothThemes)
 
 }  // namespace
 
-#include "View.TypeProject.Bonuses.Test.moc"

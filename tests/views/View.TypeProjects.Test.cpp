@@ -2,6 +2,7 @@
 // adding, renaming, the boxes and deleting, what it shows for each failure, which controls each
 // level of the right gives, the linked screens it opens with their context, and its settings.
 #include "views/View.TypeProjects.h"
+#include "views/View.TypeProject.Bonuses.h"
 
 #include "components/Component.GridHeader.h"
 #include "components/Component.StyleBook.h"
@@ -9,6 +10,7 @@
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "forms/main/Form.Main.Look.h"
+#include "forms/main/Form.Main.Switches.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
@@ -40,17 +42,6 @@ class TViewTimePlanTemplates : public TViewBase
   TViewTimePlanTemplates(QWidget* AParent, TBroker* ABroker) : TViewBase(AParent, ABroker) {}
   qint64 ClientSystemId = -1;
   qint64 TypeProjectId = -1;
-  QString TypeProjectTitle;
-};
-
-class TViewTypeProjectBonuses : public TViewBase
-{
-  Q_OBJECT
-  Q_PROPERTY(qint64 ClientSystemId MEMBER ClientSystemId)
- public:
-  TViewTypeProjectBonuses(QWidget* AParent, TBroker* ABroker) : TViewBase(AParent, ABroker) {}
-  Q_INVOKABLE void SetTypeProject(const TTypeProject* AValue) { TypeProjectTitle = AValue ? AValue->Title() : QString(); }
-  qint64 ClientSystemId = -1;
   QString TypeProjectTitle;
 };
 
@@ -493,8 +484,7 @@ TEST_F(ViewTypeProjects, LinkedButtonsAreGreenOnlyForWhatTheTypeHas)
 TEST_F(ViewTypeProjects, LinkedButtonsOpenTheirScreensWithTheType)
 {
   TestGuards::TViewRegistration timePlans(ViewClass<TViewTimePlanTemplates>());
-  TestGuards::TViewRegistration bonuses(ViewClass<TViewTypeProjectBonuses>());
-  ASSERT_TRUE(timePlans.IsReady() && bonuses.IsReady());
+  ASSERT_TRUE(timePlans.IsReady());
   Enter();
   const int row = RowOf(QStringLiteral("Аудит"));
   // A real click on the painted button.
@@ -510,10 +500,21 @@ TEST_F(ViewTypeProjects, LinkedButtonsOpenTheirScreensWithTheType)
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, View->RowButtonRect(row, TViewTypeProjects::BtnBonuses).center());
   ASSERT_TRUE(Settle());
   ASSERT_EQ(Next, ViewClass<TViewTypeProjectBonuses>());
+  // The main window hands the selected type to the bonus table; it keeps its own copy.
   TViewTypeProjectBonuses bonus(nullptr, nullptr);
-  HandTypeProjectContext(&bonus, View.get());
-  EXPECT_EQ(bonus.ClientSystemId, 1);
-  EXPECT_EQ(bonus.TypeProjectTitle, QStringLiteral("Аудит"));
+  bonus.InitializeView();
+  HandOverTypeProjectBonuses(&bonus, View.get());
+  EXPECT_EQ(bonus.ClientSystemId(), 1);
+  ASSERT_NE(bonus.TypeProject(), nullptr);
+  EXPECT_EQ(bonus.TypeProject()->Id(), 2);
+  EXPECT_NE(bonus.TypeProject(), View->SelectedTypeProject());
+  EXPECT_EQ(bonus.findChild<QLineEdit*>(QStringLiteral("EditTypeProject"))->text(), QStringLiteral("Аудит"));
+  // Only the project types screen hands a type over.
+  TViewTypeProjectBonuses fromElsewhere(nullptr, nullptr);
+  fromElsewhere.InitializeView();
+  HandOverTypeProjectBonuses(&fromElsewhere, &timePlan);
+  HandOverTypeProjectBonuses(&fromElsewhere, nullptr);
+  EXPECT_EQ(fromElsewhere.TypeProject()->Id(), -1);
 
   // Without a registered target the estimates button goes nowhere.
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, View->RowButtonRect(row, TViewTypeProjects::BtnEstimates).center());
