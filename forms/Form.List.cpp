@@ -270,7 +270,7 @@ void TFormList::StartModal(TFormListDoneEvent ADoneEvent, const QString& ATitle,
 }
 
 void TFormList::Choose(TFormListDoneEvent ADoneEvent, const QString& ATitle, const QStringList& AItems,
-                       int ASelectedIndex)
+                       int ASelectedIndex, const QString& ATheme)
 {
   if (const TAnswerer& answerer = FormList::AnswererRef()) {
     const int index = answerer(ATitle, AItems, ASelectedIndex);
@@ -284,7 +284,9 @@ void TFormList::Choose(TFormListDoneEvent ADoneEvent, const QString& ATitle, con
     }
     return;
   }
-  (new TFormList())->StartModal(std::move(ADoneEvent), ATitle, AItems, ASelectedIndex);
+  auto* form = new TFormList();
+  if (!ATheme.isEmpty()) form->ApplyTheme(ATheme);
+  form->StartModal(std::move(ADoneEvent), ATitle, AItems, ASelectedIndex);
 }
 
 TFormList::TAnswerer TFormList::Answerer()

@@ -45,8 +45,9 @@ class TFormList final : public QDialog
   void StartModal(TFormListDoneEvent ADoneEvent, const QString& ATitle, const QStringList& AItems, int ASelectedIndex);
 
   // The screens' way in: a new dialog run modally, or the test's answer handed to ADoneEvent
-  // (Sender nullptr) when an answerer is set.
-  static void Choose(TFormListDoneEvent ADoneEvent, const QString& ATitle, const QStringList& AItems, int ASelectedIndex);
+  // (Sender nullptr) when an answerer is set. The dialog takes the caller's ATheme (empty: light).
+  static void Choose(TFormListDoneEvent ADoneEvent, const QString& ATitle, const QStringList& AItems, int ASelectedIndex,
+                     const QString& ATheme = QString());
   static TAnswerer Answerer();
   static void SetAnswerer(TAnswerer AValue);
 

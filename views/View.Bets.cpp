@@ -11,11 +11,14 @@
 #include "core/Core.Clock.h"
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
+#include "forms/Form.Cities.Find.h"
+#include "forms/Form.ClientSystems.Find.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Bet.h"
 #include "models/Model.ClientSystem.h"
 #include "models/Model.Role.h"
 #include "models/Model.User.h"
+#include "views/View.Cities.Find.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QJsonDocument>
@@ -108,6 +111,51 @@ bool AskDeleteDialog(TViewBets* AView, const QString& AText)
   return clicked && clicked->property("result").toInt() == mrYes;
 }
 
+// The default city picker: the city search dialog in the screen's look, one city, no empty
+// answer, narrowed to the country of the sign-in, nothing preselected.
+bool PickCityDialog(TViewBets* AView, TViewBets::TPick& AChoice)
+{
+  if (!AView || !AView->Broker()) return false;
+  TCitiesFindOptions options;
+  options.SetIsMultiSelect(false);
+  options.SetIsUnselect(false);
+  options.SetIsRegistration(false);
+  options.SetSearchTitle(AView->Translate(QStringLiteral("select_items")));
+  options.SetTitle(QStringLiteral("Выберите город:"));
+  const TAuth* auth = AView->Broker()->Auth();
+  options.SetCountry(auth ? auth->Country() : nullptr);
+  TFormCitiesFind form(nullptr, AView->Broker());
+  form.ApplyTheme(AView->GetStyleBook(), AView->Theme(), AView->BaseFontName(), AView->BaseFontSize(), AView->Locale());
+  if (!form.StartModal(&options, static_cast<const TCity*>(nullptr))) return false;
+  const TCity* city = form.SelectedCity();
+  if (!city || city->Id() < 0) return false;
+  AChoice.Id = city->Id();
+  AChoice.Title = city->Title();
+  return true;
+}
+
+// The default company picker: the client system search dialog with its right edge and top at
+// 1.1 button widths right of and 2.5 button heights below the selector button's corner, the
+// current company chosen and no empty answer.
+bool PickClientSystemDialog(TViewBets* AView, TViewBets::TPick& AChoice)
+{
+  if (!AView || !AView->Broker()) return false;
+  TFormClientSystemsFind form(nullptr, AView->Broker());
+  form.ApplyTheme(AView->GetStyleBook(), AView->Theme(), AView->BaseFontName(), AView->BaseFontSize(), AView->Locale());
+  if (const auto* button = AView->findChild<QWidget*>(QStringLiteral("RectangleClientSystemButton"))) {
+    const QPoint corner = button->mapToGlobal(QPoint(qRound(button->width() * 1.1), qRound(button->height() * 2.5)));
+    form.move(corner.x() - form.width(), corner.y());
+  }
+  TClientSystem current;
+  current.SetId(AChoice.Id);
+  if (!form.StartModal(QStringLiteral("Выберите компанию"), false, nullptr, AChoice.Id >= 0 ? &current : nullptr, false)) return false;
+  const TClientSystem* chosen = form.SelectedClientSystem();
+  if (!chosen || chosen->Id() < 0) return false;
+  AChoice.Id = chosen->Id();
+  AChoice.Title = chosen->Title();
+  return true;
+}
+
 // Clicks on a header panel (not on its filter edit) ask for a sort.
 class THeaderClick final : public QObject
 {
@@ -128,8 +176,8 @@ class THeaderClick final : public QObject
 using namespace ViewBets;
 
 TViewBets::TAskDelete TViewBets::AskDelete = &ViewBets::AskDeleteDialog;
-TViewBets::TPickCity TViewBets::PickCity;
-TViewBets::TPickClientSystem TViewBets::PickClientSystem;
+TViewBets::TPickCity TViewBets::PickCity = &ViewBets::PickCityDialog;
+TViewBets::TPickClientSystem TViewBets::PickClientSystem = &ViewBets::PickClientSystemDialog;
 
 TViewBets::TViewBets(QWidget* AParent, TBroker* ABroker)
     : TViewBase(AParent, ABroker), FRoleRight(std::make_unique<TRoleRight>()), FBets(std::make_unique<TBets>())
@@ -984,7 +1032,7 @@ void TViewBets::BetAddDone()
 void TViewBets::ButtonClientSystemClicked()
 {
   try {
-    TPick choice;
+    TPick choice{FSelectedClientSystemId, FEditClientSystem->text()};
     if (PickClientSystem && PickClientSystem(this, choice) && choice.Id >= 0) {
       FSelectedClientSystemId = choice.Id;
       FEditClientSystem->setText(choice.Title);

@@ -58,8 +58,9 @@ class TViewBets final : public TViewBase
     QString Title;
   };
   // The dialogs the screen opens, answered by tests through these seams (restore them with a
-  // guard). The question answers true for Yes; a picker answers true with a choice. While a
-  // picker is empty the screen has no dialog to open and nothing is chosen.
+  // guard). The question answers true for Yes; a picker answers true with a choice. The company
+  // picker is handed the current company in AChoice; the city picker starts from no city. The
+  // defaults open the city and client system search dialogs modally.
   using TAskDelete = std::function<bool(TViewBets* AView, const QString& AText)>;
   using TPickCity = std::function<bool(TViewBets* AView, TPick& AChoice)>;
   using TPickClientSystem = std::function<bool(TViewBets* AView, TPick& AChoice)>;

@@ -10,6 +10,7 @@
 #include "controllers/product/Controller.Product.h"
 #include "core/Core.Common.h"
 #include "core/Core.Logging.h"
+#include "forms/Form.List.h"
 #include "models/Model.Auth.h"
 #include "models/Model.ClientSystem.h"
 #include "models/Model.User.h"
@@ -93,8 +94,12 @@ TViewProducts::TAskDelete& TViewProducts::AskDelete()
 
 TViewProducts::TListDialogStart& TViewProducts::ListDialogStart()
 {
-  static TListDialogStart start = [](TViewProducts*, const QString&, const QStringList&, int, const std::function<void(int)>& ADone) {
-    if (ADone) ADone(-1);
+  // The list dialog, modal; it reports the position once, after it closed.
+  static TListDialogStart start = [](TViewProducts* AView, const QString& ATitle, const QStringList& AItems, int AIndex,
+                                     const std::function<void(int)>& ADone) {
+    TFormList::Choose([ADone](TFormList*, int AChosen) {
+      if (ADone) ADone(AChosen);
+    }, ATitle, AItems, AIndex, AView ? AView->Theme() : QString());
   };
   return start;
 }

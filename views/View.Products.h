@@ -57,8 +57,8 @@ class TViewProducts final : public TViewBase
   using TAskDelete = std::function<int(TViewProducts* AView, const QString& AText)>;
   static TAskDelete& AskDelete();
   // The company list dialog: shows ATitle and AItems with AIndex chosen and calls ADone once with
-  // the position chosen (below 0 when cancelled or nothing chosen). Until the list dialog is hooked
-  // in, nothing is shown and ADone gets -1.
+  // the position chosen (below 0 when cancelled or nothing chosen). The default runs the list
+  // dialog through TFormList::Choose, which tests may answer in its place.
   using TListDialogStart = std::function<void(TViewProducts* AView, const QString& ATitle, const QStringList& AItems,
                                               int AIndex, const std::function<void(int)>& ADone)>;
   static TListDialogStart& ListDialogStart();

@@ -9,11 +9,17 @@
 #include "components/Component.TemplateButton.h"
 #include "controllers/Auth.TestSupport.h"
 #include "core/Core.Clock.h"
+#include "forms/Form.Cities.Find.h"
+#include "forms/Form.ClientSystems.Find.h"
+#include "models/Model.Auth.h"
 #include "models/Model.Bet.h"
+#include "views/View.Cities.Find.h"
+#include "views/View.ClientSystems.Find.h"
 #include "support/Test.Guards.h"
 #include "support/Test.Json.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -425,6 +431,108 @@ TEST_F(ViewBetsService, AddAppendsTheNewRateLastWithItsTitleEditorOpen)
   QTest::keyClicks(editors.last(), QStringLiteral(" New one "));
   ASSERT_TRUE(WaitSaves());
   EXPECT_EQ(View->Bets()->GetItem(count)->Title(), QStringLiteral(" New one "));
+}
+
+// The city "..." of a row opens the real city dialog (driven here as the user would): its title,
+// the country of the sign-in, and the chosen city sent with the rate and shown in its row.
+TEST_F(ViewBetsService, TheCityButtonOpensTheCityDialogAndSavesTheChosenCity)
+{
+  Open();
+  ASSERT_GT(View->Bets()->Count(), 0);
+  const qint64 betId = View->Bets()->GetItem(0)->Id();
+  const qint64 oldCityId = View->Bets()->GetItem(0)->CityId();
+  const qint64 country = Broker->Auth() && Broker->Auth()->Country() ? Broker->Auth()->Country()->Id() : -1;
+  QString caption;
+  qint64 chosenId = -1;
+  QString chosenTitle;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TFormCitiesFind*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr) << "no city dialog is open";
+    auto* view = form->EntityView();
+    ASSERT_TRUE(WaitUntil([&] {
+      form->TimerTasksTimer();
+      return view->StatusListRetrieve()->State() == TDataState::Idle && view->RetrieveItemsCount() > 0;
+    }, 10000));
+    caption = form->windowTitle();
+    // A city other than the one the rate has.
+    int row = -1;
+    for (int i = 0; i < view->RetrieveItemsCount() && row < 0; ++i)
+      if (view->RetrieveItemId(i) != oldCityId) row = i;
+    ASSERT_GE(row, 0);
+    chosenId = view->RetrieveItemId(row);
+    view->GridItemsCellClick(1, row);
+    // The chosen city's card names the city alone.
+    chosenTitle = view->RetrieveSelectedItemTitle(0);
+    view->ButtonOkClick();
+    form->TimerTasksTimer();
+  });
+  QTimer::singleShot(8000, [] {
+    if (QWidget* open = QApplication::activeModalWidget()) open->close();
+  });
+  Grid()->OnCellButtonClick(TViewBets::ColCityButton, 1);
+  PressDue();
+  EXPECT_EQ(caption, QStringLiteral("Выберите город:"));
+  ASSERT_GE(chosenId, 0);
+  const QUrlQuery search = LastQuery(QStringLiteral("/cities"), QStringLiteral("GET"));
+  if (country >= 0) {
+    EXPECT_EQ(search.queryItemValue(QStringLiteral("filter_country_id")), QString::number(country));
+  }
+  ASSERT_TRUE(WaitSaves());
+  const QUrlQuery put = LastQuery(QStringLiteral("/bets/") + QString::number(betId), QStringLiteral("PUT"));
+  EXPECT_EQ(put.queryItemValue(QStringLiteral("bet[town_id]")), QString::number(chosenId));
+  EXPECT_EQ(View->Bets()->GetItem(0)->CityId(), chosenId);
+  EXPECT_FALSE(chosenTitle.isEmpty());
+  EXPECT_EQ(View->Bets()->GetItem(0)->City(), chosenTitle);
+  EXPECT_EQ(Grid()->Cells(TViewBets::ColCity, 1), chosenTitle);
+  EXPECT_TRUE(View->ErrorText().isEmpty()) << View->ErrorText().toStdString();
+}
+
+// The company "..." of a service administrator opens the real client system dialog with the
+// current company chosen; another company chosen there lists its rates.
+TEST_F(ViewBetsService, TheCompanyButtonOpensTheClientSystemDialogAndListsTheChosenCompany)
+{
+  Open();
+  ASSERT_TRUE(View->IsClientSystemSelectorShown());
+  const qint64 first = View->ClientSystemId();
+  QString caption;
+  qint64 offered = -2;
+  qint64 chosenId = -1;
+  QString chosenTitle;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TFormClientSystemsFind*>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr) << "no client system dialog is open";
+    TViewClientSystemsFind* view = form->ClientSystemsView();
+    ASSERT_TRUE(WaitUntil([&] {
+      form->TimerTasksTimer();
+      return view->Status()->State() == TDataState::Idle && !view->GridRows().isEmpty();
+    }, 10000));
+    caption = view->Title();
+    offered = view->SelectedItemId();
+    int row = -1;
+    for (int i = 0; i < view->GridRows().size() && row < 0; ++i)
+      if (view->RetrieveItemId(i) >= 0 && view->RetrieveItemId(i) != first) row = i;
+    ASSERT_GE(row, 0);
+    chosenId = view->RetrieveItemId(row);
+    view->ItemClick(view->GridRows().at(row).RectangleTitle);
+    ASSERT_NE(view->SelectedClientSystem(), nullptr);
+    chosenTitle = view->SelectedClientSystem()->Title();
+    view->ButtonOkClick();
+    form->TimerTasksTimer();
+  });
+  QTimer::singleShot(8000, [] {
+    if (QWidget* open = QApplication::activeModalWidget()) open->close();
+  });
+  Standin.ClearRequestLog();
+  View->findChild<TTemplateButton*>(QStringLiteral("RectangleClientSystemButton"))->clicked();
+  PressDue();
+  EXPECT_EQ(caption, QStringLiteral("Выберите компанию"));
+  EXPECT_EQ(offered, first);
+  ASSERT_GE(chosenId, 0);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(View->ClientSystemId(), chosenId);
+  EXPECT_EQ(View->findChild<QLineEdit*>(QStringLiteral("EditClientSystem"))->text(), chosenTitle);
+  EXPECT_EQ(LastQuery(QStringLiteral("/bets"), QStringLiteral("GET")).queryItemValue(QStringLiteral("filter_client_system")),
+            QString::number(chosenId));
 }
 
 // Pictures of the screen for a look by eye, in both themes; taken only when ERP_BETS_SHOTS names

@@ -11,6 +11,7 @@
 #include "controllers/Auth.TestSupport.h"
 #include "controllers/product/Controller.Product.h"
 #include "core/Core.Clock.h"
+#include "forms/Form.List.h"
 #include "models/Model.Product.h"
 #include "support/Test.Guards.h"
 #include "views/View.MainWindow.h"
@@ -255,6 +256,41 @@ TEST_F(ProductsScreen, ChoosingACompanyRetrievesItsListAndCancellingChangesNothi
   const QList<QUrlQuery> lists = Queries(QStringLiteral("/products"), QStringLiteral("GET"));
   ASSERT_EQ(lists.size(), 1);
   EXPECT_EQ(lists[0].queryItemValue(QStringLiteral("filter_client_system")), QString::number(View->SelectedClientSystemId()));
+}
+
+// Without a test seam the company button runs the list dialog (answered here in its place), and a
+// product added afterwards belongs to the company chosen there.
+TEST_F(ProductsScreen, TheCompanyButtonRunsTheListDialogAndNewProductsGoToItsChoice)
+{
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const qint64 first = View->SelectedClientSystemId();
+  QString title;
+  QStringList items;
+  int offered = -2;
+  const TestGuards::TScopedValue<TFormList::TAnswerer> answer{
+      &TFormList::Answerer, &TFormList::SetAnswerer, [&](const QString& ATitle, const QStringList& AItems, int ASelected) {
+        title = ATitle;
+        items = AItems;
+        offered = ASelected;
+        return int(AItems.size()) - 1;
+      }};
+  Button("RectangleButtonClientSystem")->clicked();
+  RunPress();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(title, QStringLiteral("Выберите компанию"));
+  ASSERT_GE(items.size(), 2);
+  EXPECT_EQ(offered, 0) << "the current company is offered";
+  EXPECT_NE(View->SelectedClientSystemId(), first);
+  EXPECT_EQ(View->findChild<QLineEdit*>(QStringLiteral("EditClientSystem"))->text(), items.last());
+
+  Standin.ClearRequestLog();
+  Button("RectangleButtonAdd")->clicked();
+  RunPress();
+  ASSERT_TRUE(WaitIdle());
+  const QList<QUrlQuery> adds = Queries(QStringLiteral("/products"), QStringLiteral("POST"));
+  ASSERT_EQ(adds.size(), 1);
+  EXPECT_EQ(adds[0].queryItemValue(QStringLiteral("product[client_system_id]")), QString::number(View->SelectedClientSystemId()));
+  EXPECT_GE(View->RowProductId(Grid()->RowCount() - 1), 0) << "the service stored it";
 }
 
 TEST_F(ProductsScreen, AddingPutsAVisibleEmptyProductLastWithTheFocusInItsTitle)
