@@ -220,11 +220,17 @@ void TGridHeaderPanel::SetStackY(QWidget* AChild, double AValue)
   if (AChild) AChild->setProperty("StackY", AValue);
 }
 
+QMargins TGridHeaderPanel::ChildMargins(const QWidget* AChild)
+{
+  if (!AChild) return QMargins();
+  return AChild->property("Margins").isValid() ? TStyleBook::Margins(AChild) : DefaultChildMargins;
+}
+
 int TGridHeaderPanel::ChildHeight(const QWidget* AChild) const
 {
   if (!AChild) return 0;
   if (const auto* label = qobject_cast<const QLabel*>(AChild)) {
-    const QMargins margins = TStyleBook::Margins(label);
+    const QMargins margins = ChildMargins(label);
     const int width = std::max(1, this->width() - margins.left() - margins.right());
     if (label->wordWrap()) return label->heightForWidth(width);
     return label->sizeHint().height();
@@ -243,7 +249,7 @@ void TGridHeaderPanel::Relayout()
       case StackTop: tops << child; break;
       case StackBottom: bottoms << child; break;
       case StackTopRight: {
-        const QMargins margins = TStyleBook::Margins(child);
+        const QMargins margins = ChildMargins(child);
         child->move(width() - child->width() - margins.right(), margins.top());
         break;
       }
@@ -256,7 +262,7 @@ void TGridHeaderPanel::Relayout()
   int y = 0;
   for (QWidget* child : tops) {
     if (child->isHidden() && !child->property("erpStackKeepsPlace").toBool()) continue;
-    const QMargins margins = TStyleBook::Margins(child);
+    const QMargins margins = ChildMargins(child);
     const int h = ChildHeight(child);
     y += margins.top();
     child->setGeometry(margins.left(), y, std::max(0, width() - margins.left() - margins.right()), h);
@@ -265,7 +271,7 @@ void TGridHeaderPanel::Relayout()
   int bottom = height();
   for (QWidget* child : bottoms) {
     if (child->isHidden()) continue;
-    const QMargins margins = TStyleBook::Margins(child);
+    const QMargins margins = ChildMargins(child);
     const int h = ChildHeight(child);
     bottom -= margins.bottom() + h;
     child->setGeometry(margins.left(), bottom, std::max(0, width() - margins.left() - margins.right()), h);

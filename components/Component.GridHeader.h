@@ -72,19 +72,23 @@ class TGridHeaderView : public QHeaderView
 // A header control that stacks its children: those aligned to the top from the top edge down,
 // those aligned to the bottom from the bottom edge up, each with its own margins (the style
 // book's Margins), in the order of their "StackY" property; anchored children (the marks) keep
-// their place at the top right corner.
+// their place at the top right corner. A child that names no margins keeps the room the header
+// leaves around the captions it paints itself (DefaultChildMargins), never the section's edge.
 class TGridHeaderPanel : public QWidget
 {
   Q_OBJECT
 
  public:
   enum TStackAlign { StackNone = 0, StackTop = 1, StackBottom = 2, StackTopRight = 3 };
+  static constexpr QMargins DefaultChildMargins{8, 4, 8, 4};
 
   explicit TGridHeaderPanel(QWidget* AParent = nullptr);
   static void SetStackAlign(QWidget* AChild, TStackAlign AAlign);
   static TStackAlign StackAlign(const QWidget* AChild);
   static double StackY(const QWidget* AChild);
   static void SetStackY(QWidget* AChild, double AValue);
+  // The child's own margins (the style book's Margins), else DefaultChildMargins.
+  static QMargins ChildMargins(const QWidget* AChild);
   // The height a child takes in the stack at the panel's current width (wrapped labels grow).
   int ChildHeight(const QWidget* AChild) const;
   void Relayout();

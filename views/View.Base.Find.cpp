@@ -860,6 +860,21 @@ void TViewBaseFind::ApplyScreenOptions()
     const QString color = QStringLiteral("color: %1; background: transparent;").arg(font.name());
     for (QLabel* label : {LabelTitle, LabelCurrentPage, LabelDescription}) label->setStyleSheet(color);
     ImageGridHeaderFilter->SetBitmap(ViewBaseFind::SearchPicture(font));
+    // The list's empty part below the rows takes the theme's grid colour, and the chosen
+    // entries' strip the screen's own, instead of the platform's window grey.
+    const QColor list = QColor::fromRgba(ThemeColor(QStringLiteral("grid_background")));
+    const QColor area = QColor::fromRgba(ThemeColor(QStringLiteral("area")));
+    const auto fill = [](QScrollArea* ABox, const QColor& AColor) {
+      const QString sheet = QStringLiteral("QScrollArea#%1, QScrollArea#%1 > QWidget#qt_scrollarea_viewport { background: %2; border: none; }")
+                                .arg(ABox->objectName(), AColor.name());
+      if (ABox->styleSheet() != sheet) ABox->setStyleSheet(sheet);
+    };
+    fill(ScrollBoxGridContainer, list);
+    fill(VertScrollBoxSelected, area);
+    // Quiet frame lines in the dark theme.
+    const QColor frame = TStyleBook::IsDark(Theme()) ? QColor(0x5A, 0x62, 0x75) : QColor::fromRgba(ViewBaseFind::LightGrey);
+    RectangleGridContainer->SetStrokeColor(frame);
+    RectangleScrollBoxContainer->SetStrokeColor(frame);
   } catch (...) {
     LogFailure("ApplyScreenOptions");
   }

@@ -769,6 +769,9 @@ void TViewBase::ApplyThemeGridColors(TGridColors& AColors) const
   AColors.Border = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_border")));
   AColors.Font = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_font")));
   AColors.SelectedFont = QColor::fromRgba(ThemeColor(QStringLiteral("grid_selected_cell_font")));
+  // The header row follows the theme too, with its captions in the cells' colour.
+  AColors.HeaderFill = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_header_background")));
+  AColors.HeaderFont = AColors.Font;
   AColors.SelectedFill = isDark ? QColor(0x2D, 0x5B, 0x78) : QColor(0xE3, 0xF1, 0xFA);
   AColors.HoverFill = isDark ? QColor(0x4A, 0x51, 0x62) : QColor(0xF5, 0xF9, 0xFC);
   AColors.ControlBorder = isDark ? QColor(0x90, 0xA0, 0xB7) : QColor(0xAE, 0xBD, 0xC2);

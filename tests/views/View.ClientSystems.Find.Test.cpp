@@ -16,6 +16,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -252,6 +253,35 @@ TEST_F(ClientSystemsFindService, APreselectedClientSystemShowsChosen)
 
 // Pictures of the dialog for a look by eye, in both themes; taken only when ERP_FIND_SHOTS names
 // a folder.
+// The list's empty part below the rows takes the theme's grid colour, never the platform's grey.
+TEST_F(ClientSystemsFindService, TheEmptyListAreaTakesTheThemesGridColour)
+{
+  const struct
+  {
+    const char* Theme;
+    QRgb Fill;
+  } cases[] = {{"light", 0xFFFFFFFF}, {"dark", 0xFF414858}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Theme);
+    TFormClientSystemsFind form(nullptr, Broker);
+    form.ApplyTheme(QString(), QLatin1String(c.Theme), QStringLiteral("Arial"), 12, QStringLiteral("ru"));
+    form.resize(464, 560);
+    QColor below;
+    int rows = 0;
+    Run(form, [&] { return form.StartModal(QStringLiteral("Выберите клиента ERP:"), true, nullptr, nullptr, false); },
+        [&](TViewClientSystemsFind& AView) {
+          QCoreApplication::processEvents();
+          auto* box = AView.findChild<QScrollArea*>(QStringLiteral("ScrollBoxGridContainer"));
+          ASSERT_NE(box, nullptr);
+          rows = int(AView.GridRows().size());
+          const QImage picture = form.grab().toImage();
+          below = picture.pixelColor(box->viewport()->mapTo(&form, QPoint(box->viewport()->width() / 2, box->viewport()->height() - 4)));
+        });
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(below.rgba(), c.Fill) << below.name().toStdString();
+  }
+}
+
 TEST_F(ClientSystemsFindService, PicturesOfBothThemes)
 {
   const QString folder = QString::fromLocal8Bit(qgetenv("ERP_FIND_SHOTS"));

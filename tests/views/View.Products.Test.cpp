@@ -549,6 +549,29 @@ TEST_F(ProductsScreen, ComingBackFromHelpKeepsTheRows)
   EXPECT_TRUE(RequestsTo(QStringLiteral("/client_systems"), QStringLiteral("GET")).isEmpty());
 }
 
+// The grid header follows the theme: its fill (also right of the last column) is the theme's
+// header colour, never the light one in the dark theme.
+TEST_F(ProductsScreen, TheGridHeaderTakesTheThemesFill)
+{
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const struct
+  {
+    const char* Theme;
+    QRgb Fill;
+  } cases[] = {{"light", 0xFFEDF6F9}, {"dark", 0xFF383B4A}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Theme);
+    View->SetTheme(QLatin1String(c.Theme));
+    View->ApplyScreenOptions();
+    View->show();
+    QCoreApplication::processEvents();
+    QWidget* header = Grid()->horizontalHeader()->viewport();
+    const QImage picture = header->grab().toImage();
+    View->hide();
+    EXPECT_EQ(picture.pixelColor(header->width() - 6, header->height() / 2).rgba(), c.Fill);
+  }
+}
+
 // Pictures for a look by eye in both themes; taken only when ERP_PRODUCTS_SHOTS names a folder.
 TEST_F(ProductsScreen, PicturesOfBothThemes)
 {
