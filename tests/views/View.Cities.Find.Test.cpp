@@ -261,6 +261,9 @@ TEST_F(CitiesFindService, TheCountryRowOpensTheCountryDialog)
   EXPECT_EQ(caption, QStringLiteral("Выбор"));
   EXPECT_EQ(cards, 1) << "the current country comes preselected";
   EXPECT_GE(countries.size(), 3);
+  // The seeded countries carry their localized names.
+  EXPECT_FALSE(countries.contains(QString())) << countries.join(" | ").toStdString();
+  EXPECT_TRUE(countries.contains(QStringLiteral("Россия"))) << countries.join(" | ").toStdString();
   const QUrlQuery query = LastSearch(QStringLiteral("/countries"));
   EXPECT_EQ(query.queryItemValue(QStringLiteral("order_by")), QStringLiteral("name"));
   EXPECT_EQ(View->GetOptions()->Country()->Id(), 2);
