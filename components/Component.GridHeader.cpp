@@ -198,7 +198,12 @@ bool TGridHeaderView::viewportEvent(QEvent* AEvent)
 // ---------------------------------------------------------------------------------------------
 // Stacking panel
 
-TGridHeaderPanel::TGridHeaderPanel(QWidget* AParent) : QWidget(AParent) {}
+TGridHeaderPanel::TGridHeaderPanel(QWidget* AParent) : QWidget(AParent)
+{
+  // A panel that fills its background fills it with its own Window colour, not with the role of
+  // the header's viewport it sits on (the platform's light button colour).
+  setBackgroundRole(QPalette::Window);
+}
 
 void TGridHeaderPanel::SetStackAlign(QWidget* AChild, TStackAlign AAlign)
 {

@@ -73,7 +73,8 @@ class TGridHeaderView : public QHeaderView
 // those aligned to the bottom from the bottom edge up, each with its own margins (the style
 // book's Margins), in the order of their "StackY" property; anchored children (the marks) keep
 // their place at the top right corner. A child that names no margins keeps the room the header
-// leaves around the captions it paints itself (DefaultChildMargins), never the section's edge.
+// leaves around the captions it paints itself (DefaultChildMargins), never the section's edge. A
+// panel that fills its background uses its palette's Window colour wherever it is placed.
 class TGridHeaderPanel : public QWidget
 {
   Q_OBJECT

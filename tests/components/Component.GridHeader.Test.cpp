@@ -1,7 +1,9 @@
 // The header panel's stacking: where its children sit with and without margins of their own.
 #include "components/Component.GridHeader.h"
 #include "components/Component.StyleBook.h"
+#include "components/Helper.TMS.FMXGrid.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
@@ -36,6 +38,29 @@ TEST(GridHeaderPanel, ChildrenWithoutMarginsKeepTheHeadersInsetAndOwnMarginsWin)
   EXPECT_EQ(flush->x(), 0);
   EXPECT_EQ(flush->width(), 200);
   EXPECT_EQ(flush->y(), caption->geometry().bottom() + 1 + inset.bottom());
+}
+
+// A filled panel placed on a header section shows its own Window colour (a screen's themed header
+// fill), not the header viewport's light button colour.
+TEST(GridHeaderPanel, AFilledPanelOnAHeaderSectionShowsItsWindowColour)
+{
+  TTMSFMXGrid grid;
+  grid.SetFixedRows(1);
+  grid.SetColumnCount(2);
+  grid.SetRowCount(3);
+  auto* panel = new TGridHeaderPanel();
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, QColor(0x38, 0x3B, 0x4A));
+  panel->setPalette(palette);
+  grid.SetHeaderControl(0, panel);
+  grid.resize(400, 200);
+  grid.show();
+  QCoreApplication::processEvents();
+  ASSERT_GT(panel->width(), 0);
+  const QImage picture = panel->grab().toImage();
+  grid.hide();
+  EXPECT_EQ(picture.pixelColor(panel->width() / 2, panel->height() / 2), QColor(0x38, 0x3B, 0x4A));
 }
 
 }  // namespace
