@@ -860,7 +860,7 @@ void TViewBaseFind::ApplyScreenOptions()
     const QString color = QStringLiteral("color: %1; background: transparent;").arg(font.name());
     for (QLabel* label : {LabelTitle, LabelCurrentPage, LabelDescription}) label->setStyleSheet(color);
     ImageGridHeaderFilter->SetBitmap(ViewBaseFind::SearchPicture(font));
-    // The list's empty part below the rows takes the theme's grid colour, and the chosen
+    // The list's empty area below the rows takes the theme's grid colour, and the chosen
     // entries' strip the screen's own, instead of the platform's window grey.
     const QColor list = QColor::fromRgba(ThemeColor(QStringLiteral("grid_background")));
     const QColor area = QColor::fromRgba(ThemeColor(QStringLiteral("area")));

@@ -253,7 +253,7 @@ TEST_F(ClientSystemsFindService, APreselectedClientSystemShowsChosen)
 
 // Pictures of the dialog for a look by eye, in both themes; taken only when ERP_FIND_SHOTS names
 // a folder.
-// The list's empty part below the rows takes the theme's grid colour, never the platform's grey.
+// The list's empty area below the rows takes the theme's grid colour, never the platform's grey.
 TEST_F(ClientSystemsFindService, TheEmptyListAreaTakesTheThemesGridColour)
 {
   const struct
