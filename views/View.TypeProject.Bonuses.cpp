@@ -483,10 +483,6 @@ void TViewTypeProjectBonuses::ApplyScreenOptions()
     TGridColors colors = GridData->Colors();
     ApplyThemeGridColors(colors);
     colors.EvenRowFill = isDark ? QColor(0x3A, 0x40, 0x4E) : QColor(0xF8, 0xFA, 0xFC);
-    // The header row takes the theme's header fill (#F1F3F6 in the light theme), never a light
-    // fill in the dark one.
-    colors.HeaderFill = QColor::fromRgba(ThemeColor(QStringLiteral("grid_cell_header_background")));
-    colors.HeaderFont = colors.Font;
     GridData->SetColors(colors);
     GridData->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize()));
     GridData->setStyleSheet(QStringLiteral("TGridView { background: %1; border: 1px solid %2; }").arg(colors.Background.name(), colors.Border.name()));
