@@ -400,9 +400,7 @@ void TViewTypeProjects::ApplyScreenOptions()
     GridData->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize()));
     GridData->setStyleSheet(QStringLiteral("TGridView { background: %1; border: none; }").arg(colors.Background.name()));
     GridData->EndUpdate();
-    QPalette palette = RectangleGridHeaderTitle->palette();
-    palette.setColor(QPalette::Window, colors.HeaderFill);
-    RectangleGridHeaderTitle->setPalette(palette);
+    FillTitleHeader(colors.HeaderFill);
     const QString font = colors.HeaderFont.name();
     LabelGridHeaderTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(font));
     LabelHeaderTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colors.Font.name()));
@@ -787,13 +785,17 @@ void TViewTypeProjects::CheckFilterTyping()
   }
 }
 
+void TViewTypeProjects::FillTitleHeader(const QColor& AColor)
+{
+  // A style sheet, not the palette: the window's style sheet would paint over a palette colour.
+  RectangleGridHeaderTitle->setStyleSheet(QStringLiteral("TGridHeaderPanel { background: %1; }").arg(AColor.name()));
+}
+
 void TViewTypeProjects::CheckHeaderFlash()
 {
   if (FHeaderFlashStarted <= 0 || TClock::ElapsedMs() - FHeaderFlashStarted < HeaderFlashMs) return;
   FHeaderFlashStarted = 0;
-  QPalette palette = RectangleGridHeaderTitle->palette();
-  palette.setColor(QPalette::Window, GridData->Colors().HeaderFill);
-  RectangleGridHeaderTitle->setPalette(palette);
+  FillTitleHeader(GridData->Colors().HeaderFill);
   // The end of the flash: the sort toggles and page 1 comes again.
   UpdateSortImage(true, ImageGridHeaderTitleSort, AnimationGridHeaderTitleColor);
   StartTypeProjectsRetrieve(1);
@@ -1161,9 +1163,7 @@ void TViewTypeProjects::GridColumnClick()
   RunHandler(LogPrefix("GridColumnClick"), [&] {
     ResetErrors();
     ResetEditFocuses();
-    QPalette palette = RectangleGridHeaderTitle->palette();
-    palette.setColor(QPalette::Window, HeaderFlashFill);
-    RectangleGridHeaderTitle->setPalette(palette);
+    FillTitleHeader(HeaderFlashFill);
     FHeaderFlashStarted = std::max<qint64>(1, TClock::ElapsedMs());
   });
 }

@@ -133,6 +133,8 @@ class TViewTypeProjects : public TViewBaseAuthRole
   void FitClientSystemWidth();
   void CheckFilterTyping();
   void CheckHeaderFlash();
+  // Fills the title header cell (its theme colour, or the flash colour while the header flashes).
+  void FillTitleHeader(const QColor& AColor);
   void TypeProjectsRetrieveDone();
   void TypeProjectUpdateDone();
   void TypeProjectAddDone(const TTypeProjectStatusPtr& AStatus, const QString& ACode);

@@ -152,6 +152,8 @@ class ViewTypeProjects : public ::testing::Test
   void Enter(const TRights& ARights = TRights(), const QString& ATheme = QStringLiteral("light"))
   {
     Main = std::make_unique<TTestFormMain>();
+    // The main window carries the theme's style sheet.
+    Main->setStyleSheet(TStyleBook::Sheet(ATheme));
     Main->resize(1700, 700);
     View = std::make_unique<TViewTypeProjectsProbe>(Main.get(), Broker);
     View->Rights = ARights;
