@@ -13,6 +13,8 @@
 #include "forms/Form.ClientSystems.Find.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Bet.h"
+#include "models/Model.User.h"
+#include "views/help/View.Help.h"
 #include "views/View.Cities.Find.h"
 #include "views/View.ClientSystems.Find.h"
 #include "support/Test.Guards.h"
@@ -21,9 +23,11 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -387,6 +391,58 @@ TEST_F(ViewBetsService, ARefusedDeleteKeepsTheRowAndSaysSo)
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(View->ErrorText(), QStringLiteral("Не удается удалить ставку"));
   EXPECT_GE(View->Bets()->IndexOfById(id), 0);
+}
+
+TEST_F(ViewBetsService, TheCompanySelectorIsOnlyForAServiceAdministrator)
+{
+  for (const bool isAdmin : {true, false}) {
+    SCOPED_TRACE(isAdmin ? "service administrator" : "tenant administrator only");
+    {
+      TAuth* auth = Broker->Auth();
+      TDataLock lock(auth);
+      auth->User()->SetIsAdmin(isAdmin);
+    }
+    Open();
+    EXPECT_EQ(View->IsClientSystemSelectorShown(), isAdmin);
+    EXPECT_EQ(View->findChild<QWidget*>(QStringLiteral("LayoutClientSystem"))->isHidden(), !isAdmin);
+    // Either way the list is the own company's.
+    EXPECT_EQ(LastQuery(QStringLiteral("/bets"), QStringLiteral("GET")).queryItemValue(QStringLiteral("filter_client_system")), QStringLiteral("1"));
+    View.reset();
+  }
+}
+
+TEST_F(ViewBetsService, ComingBackFromHelpKeepsTheListItsFilterAndScroll)
+{
+  Open();
+  View->resize(1100, 300);
+  auto* filter = View->findChild<QLineEdit*>(QStringLiteral("EditFilterTitle"));
+  // Typed as the keyboard does (Qt Test spells only Latin letters).
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("р"));
+  QApplication::sendEvent(filter, &press);
+  TClock::Advance(1100);
+  ASSERT_TRUE(WaitIdle());
+  QApplication::processEvents();
+  const QStringList titles = [&] {
+    QStringList found;
+    for (int row = 1; row < Grid()->RowCount(); ++row) found << Grid()->Cells(TViewBets::ColTitle, row);
+    return found;
+  }();
+  ASSERT_GT(titles.size(), 5);
+  QScrollBar* scroll = Grid()->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);
+  scroll->setValue(scroll->maximum());
+  const int scrolled = scroll->value();
+  const int gets = int(RequestsTo(QStringLiteral("/bets"), QStringLiteral("GET")).size());
+
+  View->SetPrevView(ViewClass<TViewHelp>());
+  View->BeforeSwitchToView();
+  View->AfterSwitchToView();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(filter->text(), QStringLiteral("р"));
+  EXPECT_EQ(Grid()->RowCount(), titles.size() + 1);
+  EXPECT_EQ(Grid()->Cells(TViewBets::ColTitle, 1), titles.first());
+  EXPECT_EQ(scroll->value(), scrolled);
+  EXPECT_EQ(int(RequestsTo(QStringLiteral("/bets"), QStringLiteral("GET")).size()), gets) << "nothing asked again";
 }
 
 TEST_F(ViewBetsService, AFailedRoleShowsTheOwnCompanyWithoutAddOrRowActions)
