@@ -4,6 +4,7 @@
 // port, so nothing waits for a service. Run headless (QT_QPA_PLATFORM=offscreen), pinned to one core.
 #include "views/View.Bets.h"
 
+#include "bench/Bench.View.Main.h"
 #include "components/Component.StyleBook.h"
 #include "components/Helper.TMS.FMXGrid.h"
 #include "controllers/Controller.Broker.h"
@@ -100,11 +101,5 @@ BENCHMARK(BM_RefillPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  TStyleBook::SetIsAnimationsEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunViewBenchmarks(argc, argv);
 }

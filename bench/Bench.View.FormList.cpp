@@ -4,6 +4,7 @@
 // bring the rows back. Run headless (QT_QPA_PLATFORM=offscreen), pinned to one core.
 #include "forms/Form.List.h"
 
+#include "bench/Bench.View.Main.h"
 #include "components/Component.StyleBook.h"
 
 #include <QtCore/QTimer>
@@ -62,11 +63,5 @@ BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  TStyleBook::SetIsAnimationsEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunViewBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The main window's 50 ms tick with ten open tabs: the tick drives only the active tab's current
 // screen, so its cost must stay far below a millisecond whatever the number of tabs.
+#include "bench/Bench.View.Main.h"
 #include "components/Component.StyleBook.h"
 #include "core/Core.Clock.h"
 #include "forms/main/Form.Main.Bookmarks.h"
@@ -38,11 +39,5 @@ BENCHMARK(BM_MainTimerTickTenTabs)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  TStyleBook::SetIsAnimationsEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunViewBenchmarks(argc, argv);
 }

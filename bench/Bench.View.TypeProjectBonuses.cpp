@@ -4,6 +4,7 @@
 // pinned to one core.
 #include "views/View.TypeProject.Bonuses.h"
 
+#include "bench/Bench.View.Main.h"
 #include "components/Component.StyleBook.h"
 #include "components/Helper.TMS.FMXGrid.h"
 
@@ -102,11 +103,5 @@ BENCHMARK(BM_RefillShownPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  TStyleBook::SetIsAnimationsEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunViewBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // and the same page refilled over rows already there. Run headless (QT_QPA_PLATFORM=offscreen).
 #include "views/View.TypeProjects.h"
 
+#include "bench/Bench.View.Main.h"
 #include "components/Component.StyleBook.h"
 #include "controllers/Controller.Broker.h"
 
@@ -91,11 +92,5 @@ BENCHMARK(BM_RefillPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  TStyleBook::SetIsAnimationsEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunViewBenchmarks(argc, argv);
 }
