@@ -399,6 +399,7 @@ void TViewTypeProjects::ApplyScreenOptions()
     GridData->SetColors(colors);
     GridData->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize()));
     GridData->setStyleSheet(QStringLiteral("TGridView { background: %1; border: none; }").arg(colors.Background.name()));
+    FitButtonsColumn();
     GridData->EndUpdate();
     FillTitleHeader(colors.HeaderFill);
     const QString font = colors.HeaderFont.name();
@@ -525,6 +526,7 @@ void TViewTypeProjects::SetJsonConfig(const QJsonObject* AValue)
         const int width = SafeJsonInteger(config.value(QString::fromLatin1(Columns[col].WidthKey)), int(GridData->ColumnWidths(col)));
         GridData->SetColumnWidths(col, std::max(0, width));
       }
+      FitButtonsColumn();
     }
     SetItemsPerPageText();
   } catch (...) {
@@ -1050,6 +1052,14 @@ void TViewTypeProjects::GridRowDelete(int AIndex)
   } catch (...) {
     LogCurrentException(QStringLiteral("[TViewTypeProjects.GridRowDelete] index: ") + QString::number(AIndex) + QStringLiteral(", exception: "));
   }
+}
+
+void TViewTypeProjects::FitButtonsColumn()
+{
+  // The buttons take their captions' widths in the grid's font: the column is never narrower, so
+  // no button is cut off whatever font the system gives.
+  const int needed = RowButtonRectIn(QRect(0, 0, 0, 30), BtnDuplicate).right() + 1 + 5;
+  if (GridData->ColumnWidths(ColButtons) < needed) GridData->SetColumnWidths(ColButtons, needed);
 }
 
 QRect TViewTypeProjects::RowButtonRectIn(const QRect& ACell, TRowButton AButton) const

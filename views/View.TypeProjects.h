@@ -73,6 +73,8 @@ class TViewTypeProjects : public TViewBaseAuthRole
   // Where button AButton of data row ARow (grid row, 1 and up) is painted, in the grid viewport.
   QRect RowButtonRect(int ARow, TRowButton AButton) const;
   QRect RowButtonRectIn(const QRect& ACell, TRowButton AButton) const;
+  // Widens the buttons column to its five buttons when a font or saved width makes it narrower.
+  void FitButtonsColumn();
 
   // ---- overrides of the screen base
   QJsonObject GetJsonConfig() override;

@@ -567,6 +567,20 @@ TEST_F(ViewTypeProjects, WithoutTheEditableRightOnlyExistingQuestionnairesOpen)
   EXPECT_FALSE(View->GridRowAt(RowOf(QStringLiteral("Сопровождение")) - 1).IsEnabled[TViewTypeProjects::BtnInquirer]);
 }
 
+TEST_F(ViewTypeProjects, TheButtonsColumnHoldsItsFiveButtonsInAnyFont)
+{
+  Enter();
+  const int row = RowOf(QStringLiteral("Аудит"));
+  for (const int size : {12, 22}) {
+    SCOPED_TRACE(size);
+    View->SetBaseFontSize(size);
+    View->ApplyScreenOptions();
+    // A saved width from a smaller font does not cut the last button off either.
+    View->SetConfig(QStringLiteral(R"({"Config":{"ButtonsWidth":"500"}})"));
+    EXPECT_LE(View->RowButtonRect(row, TViewTypeProjects::BtnDuplicate).right(), Grid()->CellRect(2, row).right());
+  }
+}
+
 TEST_F(ViewTypeProjects, TheBackButtonIsOfferedOnlyAfterTheProjectCard)
 {
   TestGuards::TViewRegistration card(ViewClass<TViewProject>());
