@@ -876,27 +876,32 @@ void TViewTypeProjects::TypeProjectUpdateDone()
   status->SetState(TDataState::Idle);
 }
 
-void TViewTypeProjects::TypeProjectAddDone(const TTypeProjectStatusPtr& AStatus, const QString& ACode)
+bool TViewTypeProjects::TakeStepResult(TBrokerTaskStatusBase* AStatus, const QString& ACode, const std::function<void()>& ASuccess)
 {
-  TTypeProjectStatus* status = AStatus.get();
-  const TDataState state = status->State();
-  if (state != TDataState::Success && state != TDataState::Failed) return;
+  const TDataState state = AStatus->State();
+  if (state != TDataState::Success && state != TDataState::Failed) return false;
   SetWaitState(0);
-  bool isAdded = false;
   {
-    TDataLock lock(status);
-    if (!lock || status->State() == TDataState::Failed) {
-      if (lock) ReportFailure(status, ACode);
-      else MakeError(QStringLiteral("#connection"));
-    } else if (FTypeProjects->Add(status->Entity()) == 0) {
-      GridData->BeginUpdate();
-      GridRowAdd(FTypeProjects->GetItem(FTypeProjects->Last()));
-      GridData->EndUpdate();
-      isAdded = true;
-    }
-    if (lock) status->SetState(TDataState::Idle);
+    TDataLock lock(AStatus);
+    if (!lock) MakeError(QStringLiteral("#connection"));
+    else if (AStatus->State() == TDataState::Failed) ReportFailure(AStatus, ACode);
+    else ASuccess();
+    if (lock) AStatus->SetState(TDataState::Idle);
   }
   ApplyWaitState();
+  return true;
+}
+
+void TViewTypeProjects::TypeProjectAddDone(const TTypeProjectStatusPtr& AStatus, const QString& ACode)
+{
+  bool isAdded = false;
+  TakeStepResult(AStatus.get(), ACode, [&] {
+    if (FTypeProjects->Add(AStatus->Entity()) != 0) return;
+    GridData->BeginUpdate();
+    GridRowAdd(FTypeProjects->GetItem(FTypeProjects->Last()));
+    GridData->EndUpdate();
+    isAdded = true;
+  });
   // The user names the new type at once; leaving the editor sends the title.
   if (isAdded) OpenTitleEditor(GridData->RowCount() - 1);
 }
@@ -911,48 +916,25 @@ void TViewTypeProjects::OpenTitleEditor(int ARow)
 
 void TViewTypeProjects::TypeProjectDeleteDone()
 {
-  TTypeProjectStatus* status = FStatusTypeProjectDelete.get();
-  const TDataState state = status->State();
-  if (state != TDataState::Success && state != TDataState::Failed) return;
-  SetWaitState(0);
-  {
-    TDataLock lock(status);
-    if (!lock || status->State() == TDataState::Failed) {
-      if (lock) ReportFailure(status, QStringLiteral("#delete"));
-      else MakeError(QStringLiteral("#connection"));
-    } else {
-      const int index = FTypeProjects->IndexOfById(FSelectedTypeProjectId);
-      if (index >= 0) {
-        GridData->BeginUpdate();
-        GridRowDelete(index);
-        FTypeProjects->Delete(index);
-        GridData->EndUpdate();
-      }
-    }
-    if (lock) status->SetState(TDataState::Idle);
-  }
-  ApplyWaitState();
+  TakeStepResult(FStatusTypeProjectDelete.get(), QStringLiteral("#delete"), [this] {
+    const int index = FTypeProjects->IndexOfById(FSelectedTypeProjectId);
+    if (index < 0) return;
+    GridData->BeginUpdate();
+    GridRowDelete(index);
+    FTypeProjects->Delete(index);
+    GridData->EndUpdate();
+  });
 }
 
 void TViewTypeProjects::InquirerTemplateDone(const TInquirerTemplateStatusPtr& AStatus, const QString& ACode, RViewBase& ANewView)
 {
-  const TDataState state = AStatus->State();
-  if (state != TDataState::Success && state != TDataState::Failed) return;
-  SetWaitState(0);
-  {
-    TDataLock lock(AStatus.get());
-    if (!lock || AStatus->State() == TDataState::Failed) {
-      if (lock) ReportFailure(AStatus.get(), ACode);
-      else MakeError(QStringLiteral("#connection"));
-    } else if (SelectedTypeProject()) {
-      FSelectedInquirerTemplate->Assign(AStatus->Entity());
-      FSelectedInquirerTemplate->SetState(TDataState::Idle);
-      AStatus->Entity()->Clear();
-      if (RViewBase target = TViewFactory::GetClass(QStringLiteral("TViewInquirerTemplate"))) ANewView = target;
-    }
-    if (lock) AStatus->SetState(TDataState::Idle);
-  }
-  ApplyWaitState();
+  TakeStepResult(AStatus.get(), ACode, [&] {
+    if (!SelectedTypeProject()) return;
+    FSelectedInquirerTemplate->Assign(AStatus->Entity());
+    FSelectedInquirerTemplate->SetState(TDataState::Idle);
+    AStatus->Entity()->Clear();
+    if (RViewBase target = TViewFactory::GetClass(QStringLiteral("TViewInquirerTemplate"))) ANewView = target;
+  });
 }
 
 // ---- rows --------------------------------------------------------------------------------------

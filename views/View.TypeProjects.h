@@ -141,6 +141,10 @@ class TViewTypeProjects : public TViewBaseAuthRole
   void TypeProjectUpdateDone();
   void TypeProjectAddDone(const TTypeProjectStatusPtr& AStatus, const QString& ACode);
   void TypeProjectDeleteDone();
+  // Takes a finished step: a failure shown under ACode ("#connection" when its status cannot be
+  // locked), a success handed to ASuccess under the lock; the status goes Idle and the wait state
+  // is applied. False while the step still runs.
+  bool TakeStepResult(TBrokerTaskStatusBase* AStatus, const QString& ACode, const std::function<void()>& ASuccess);
   void InquirerTemplateDone(const TInquirerTemplateStatusPtr& AStatus, const QString& ACode, RViewBase& ANewView);
   void StartInquirerTemplate(const TTypeProject& AItem);
   void GridClear();
