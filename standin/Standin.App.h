@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,17 @@ struct CollectionRules {
     std::function<nlohmann::json(App&, std::int64_t tenant, const nlohmann::json& doc)> view;
     // The answer of a write, under the store lock, when it is not the written entity as viewed.
     std::function<nlohmann::json(App&, std::int64_t tenant, const nlohmann::json& stored)> written;
+    // A service administrator's write without tenant items acts in the existing tenant that the body's
+    // "client_system_id" names (the add of a freelancer type template names its template tenant so).
+    bool tenantFromBody = false;
+    // Whether the session's tenant keeps this collection at all, under the store lock: 0 to go on,
+    // else the HTTP status of every call on it (list, read, write, delete).
+    std::function<int(App&, const Session&)> admit;
+    // List filters that compare another stored field: "filter_client_company" -> "client_company_id".
+    std::map<std::string, std::string> filterFields;
+    // Members that a list answer carries beside "data", under the store lock, over every entry that
+    // the list's filters match (not the page alone).
+    std::function<nlohmann::json(const std::vector<const nlohmann::json*>& matches)> listExtras;
 };
 
 struct App {

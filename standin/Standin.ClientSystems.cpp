@@ -57,7 +57,7 @@ void clientSystemsListOrOne(App& app, Request& req, Response& res)
         // The tenants of the login's own accounts; every tenant for a service administrator.
         Bucket visible;
         for (const std::int64_t t : visibleTenants(app, *req.session))
-            if (const nlohmann::json* doc = app.store.get(t, "client_systems", t)) {
+            if (const nlohmann::json* doc = app.store.get(t, "client_systems", t); doc && tenantListed(req, *doc)) {
                 visible.ids.push_back(t);
                 visible.docs.push_back(clientSystemListed(*doc));
             }

@@ -14,6 +14,7 @@
 #include "Standin.Dictionaries.h"
 #include "Standin.Auth.h"
 #include "Standin.ClientSystems.h"
+#include "Standin.Clients.h"
 #include "Standin.Home.h"
 #include "Standin.Resources.h"
 #include "Standin.Roles.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
         standin::registerHomeRoutes(app);
         standin::registerDictionaryRoutes(app);
         standin::registerTypeRecordRoutes(app);
+        standin::registerClientRoutes(app);
         standin::registerResourceRoutes(app);
         if (options.seedFile && !standin::loadSeed(app, *options.seedFile))
             std::fprintf(stderr, "erp-standin: the database holds data; the seed was not loaded\n");

@@ -42,6 +42,12 @@ std::vector<std::int64_t> visibleTenants(App& app, const Session& session)
     return session.serviceAdmin ? app.store.allTenants() : app.store.tenantsOfLogin(session.loginId);
 }
 
+bool tenantListed(const Request& request, const nlohmann::json& tenant)
+{
+    if (request.hasQuery("filter_template")) return true;
+    return !(tenant.is_object() && tenant.value("template", false) == true);
+}
+
 std::string rightKeyOf(const App& app, const std::string& collection)
 {
     auto it = app.rules.find(collection);
@@ -222,6 +228,23 @@ bool resourcesEntity(const App& app, const std::string& collection, const Reques
 }
 
 // The tenant named in a written entity must be the session's; it is then stored as such.
+// A service administrator's write on a collection that takes its tenant from the body, with no tenant
+// items in the query, acts in the existing tenant that the body names. Anyone else's body tenant, and
+// every body tenant of other collections, is checked against the session as before.
+void resourcesBodyTenant(App& app, const CollectionRules* rules, Request& req, const nlohmann::json& entity)
+{
+    Session& session = *req.session;
+    if (!session.serviceAdmin || !rules || !rules->tenantFromBody) return;
+    for (const auto& [name, value] : req.query)
+        if (isTenantItem(name) && !value.empty()) return;
+    auto it = entity.find("client_system_id");
+    if (it == entity.end() || !it->is_number_integer()) return;
+    const std::int64_t named = it->get<std::int64_t>();
+    if (named < 0 || named == session.tenant) return;
+    auto lock = app.store.lock();
+    if (app.store.get(named, "client_systems", named)) session.tenant = named;
+}
+
 bool resourcesStampTenant(const Session& s, nlohmann::json& entity, Response& res)
 {
     auto it = entity.find("client_system_id");
@@ -248,6 +271,12 @@ const CollectionRules* resourcesRules(const App& app, const std::string& collect
     return it == app.rules.end() ? nullptr : &it->second;
 }
 
+// 0 when the session's tenant keeps the collection, else the status to answer. Call under the store lock.
+int resourcesAdmit(App& app, const CollectionRules* rules, const Session& session)
+{
+    return rules && rules->admit ? rules->admit(app, session) : 0;
+}
+
 // The entity as answered: viewed through the collection's rules, then cut to the schema. Call under
 // the store lock.
 nlohmann::json resourcesShown(App& app, const CollectionRules* rules, std::int64_t tenant, const nlohmann::json& doc,
@@ -264,13 +293,30 @@ void resourcesList(App& app, Request& req, Response& res, const std::string& col
         res.fail(error->status, error->text);
         return;
     }
+    const CollectionRules* rules = resourcesRules(app, collection);
+    if (rules)
+        for (ListQuery::Filter& filter : query.filters)
+            if (auto alias = rules->filterFields.find(filter.field); alias != rules->filterFields.end())
+                filter.field = alias->second;
     // The page is written straight into the answer: no copies of the stored documents.
     std::string body = "{\"success\":true,\"data\":[";
+    std::string extras;
     ListPage page;
-    const CollectionRules* rules = resourcesRules(app, collection);
     {
         auto lock = app.store.lock();
+        if (const int refused = resourcesAdmit(app, rules, *req.session); refused != 0) {
+            res.fail(refused);
+            return;
+        }
         Bucket& bucket = app.store.bucket(req.session->tenant, collection);
+        if (rules && rules->listExtras) {
+            ListQuery whole = query;
+            whole.paged = false;
+            const nlohmann::json more = rules->listExtras(runList(bucket, whole).items);
+            for (const auto& [key, value] : more.items())
+                extras += ',' + nlohmann::json(key).dump() + ':' +
+                          value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
         page = runList(bucket, query);
         for (std::size_t i = 0; i < page.items.size(); ++i) {
             if (i > 0) body += ',';
@@ -284,7 +330,7 @@ void resourcesList(App& app, Request& req, Response& res, const std::string& col
                 body += bucket.texts[page.indices[i]];
         }
     }
-    body += "]}";
+    body += ']' + extras + '}';
     res.setHeader("Total-Count", std::to_string(page.total));
     res.setHeader("Total-Pages", std::to_string(page.pages));
     res.setHeader("Current-Page", std::to_string(page.page));
@@ -307,12 +353,17 @@ void resourcesGet(App& app, Request& req, Response& res)
         return;
     }
     auto lock = app.store.lock();
+    const CollectionRules* rules = resourcesRules(app, t.collection);
+    if (const int refused = resourcesAdmit(app, rules, *req.session); refused != 0) {
+        res.fail(refused);
+        return;
+    }
     const nlohmann::json* doc = app.store.get(req.session->tenant, t.collection, *t.id);
     if (!doc) {
         res.fail(404);
         return;
     }
-    res.ok(resourcesShown(app, resourcesRules(app, t.collection), req.session->tenant, *doc, schema));
+    res.ok(resourcesShown(app, rules, req.session->tenant, *doc, schema));
 }
 
 void resourcesWrite(App& app, Request& req, Response& res, bool create)
@@ -334,9 +385,14 @@ void resourcesWrite(App& app, Request& req, Response& res, bool create)
     }
     nlohmann::json entity;
     if (!resourcesEntity(app, t.collection, req, res, entity)) return;
+    resourcesBodyTenant(app, resourcesRules(app, t.collection), req, entity);
     const Session& s = *req.session;
     {
         auto lock = app.store.lock();
+        if (const int refused = resourcesAdmit(app, resourcesRules(app, t.collection), s); refused != 0) {
+            res.fail(refused);
+            return;
+        }
         if (!mayWrite(app, s, t.collection)) {
             res.fail(403);
             return;
@@ -384,6 +440,10 @@ void resourcesDelete(App& app, Request& req, Response& res)
         return;
     }
     auto lock = app.store.lock();
+    if (const int refused = resourcesAdmit(app, resourcesRules(app, t.collection), *req.session); refused != 0) {
+        res.fail(refused);
+        return;
+    }
     if (!mayWrite(app, *req.session, t.collection)) {
         res.fail(403);
         return;
@@ -413,7 +473,7 @@ void clientSystemsList(App& app, Request& req, Response& res)
         auto lock = app.store.lock();
         Bucket visible;
         for (const std::int64_t t : visibleTenants(app, *req.session))
-            if (const nlohmann::json* doc = app.store.get(t, "client_systems", t)) {
+            if (const nlohmann::json* doc = app.store.get(t, "client_systems", t); doc && tenantListed(req, *doc)) {
                 visible.ids.push_back(t);
                 visible.docs.push_back(*doc);
             }

@@ -25,5 +25,8 @@ int resolveTenantItems(App& app, Request& request);
 // The tenants a session may read as client systems: every tenant for a service administrator,
 // else those of the login's own accounts. The caller holds the store's lock.
 std::vector<std::int64_t> visibleTenants(App& app, const Session& session);
+// Whether a tenant list shows the tenant: template tenants only when the query names "filter_template"
+// (the template pickers ask "filter_template=true"); a list that does not name it shows working tenants.
+bool tenantListed(const Request& request, const nlohmann::json& tenant);
 
 }  // namespace standin

@@ -276,6 +276,22 @@ int typeFreelancerBeforeWrite(WriteContext& ctx)
     return 0;
 }
 
+// Freelancer type templates live in template tenants only (client systems with "template" true):
+// every call made in a working tenant is refused.
+int typeTemplateAdmit(App& app, const Session& session)
+{
+    const nlohmann::json* tenant = app.store.get(session.tenant, "client_systems", session.tenant);
+    const bool isTemplate = tenant && tenant->is_object() && tenant->value("template", false) == true;
+    return isTemplate ? 0 : 403;
+}
+
+// A template is named per language like a freelancer type and is always a template.
+int typeTemplateBeforeWrite(WriteContext& ctx)
+{
+    ctx.entity["is_template"] = true;
+    return typeFreelancerBeforeWrite(ctx);
+}
+
 // A motivation type with its setup record nested as "setup_motivation" (null without one).
 nlohmann::json typeMotivationView(App& app, std::int64_t tenant, const nlohmann::json& doc)
 {
@@ -326,6 +342,10 @@ void registerTypeRecordRoutes(App& app)
     questionnaires.before = typeQuestionnaireBeforeWrite;
     app.rules["cities"].view = typeCityView;
     app.rules["type_freelancers"].before = typeFreelancerBeforeWrite;
+    CollectionRules& templates = app.rules["type_freelancer_templates"];
+    templates.admit = typeTemplateAdmit;
+    templates.before = typeTemplateBeforeWrite;
+    templates.tenantFromBody = true;
     app.rules["type_motivations"].view = typeMotivationView;
     CollectionRules& setups = app.rules["setup_motivations"];
     setups.before = typeSetupBeforeWrite;

@@ -53,7 +53,7 @@ std::vector<Dictionary> dictionaries()
         {"type_contracts", "type_contract", false, "filter_client_system", 6, 3,
          {{"client_system_id", 1}, {"name", kTitle}, {"is_default", false}, {"visible", true}},
          {{"client_system_id", 1}, {"name", ""}, {"is_default", true}, {"visible", false}}},
-        {"type_properties", "type_property", true, "filter_client_system", 6, 3,
+        {"type_properties", "type_property", true, "filter_client_system", 6, 12,
          {{"client_system_id", -1}, {"name", kTitle}, {"visible", true}},
          {{"client_system_id", 1}, {"name", "ООО «Ромашка»"}, {"visible", false}}},
         {"work_procedures", "work_procedure", false, "client_system_id", 6, 3,
