@@ -248,7 +248,7 @@ TEST_F(StandinSearchLists, FreelancerTypeTemplatesLiveInTemplateTenantsOnly)
     };
     const Case cases[] = {
         {"a template tenant", admin, "filter_client_system=31", 200, {304, 302, 301, 303}},
-        {"the other one", admin, "filter_client_system=32", 200, {401, 402, 403}},
+        {"the other one", admin, "filter_client_system=32", 200, {401, 3000000000, 402, 403}},
         {"the administrator's working tenant", admin, "filter_client_system=", 403, {}},
         {"a working tenant named", admin, "filter_client_system=2", 403, {}},
         {"a template tenant for anyone else", north, "filter_client_system=31", 403, {}},
@@ -305,6 +305,7 @@ TEST_F(StandinSearchLists, FreelancerTypeTemplateIsWrittenPerLanguageAndReadBack
     EXPECT_EQ(stored["visible"], false);
     EXPECT_TRUE(stored["name_en"].is_null());
     EXPECT_EQ(stored["name"], "Курьер-экспедитор");
+    EXPECT_GT(stored["id"].get<std::int64_t>(), 3000000000) << "ids go on after the seed's 3,000,000,000";
     const std::string id = std::to_string(stored["id"].get<std::int64_t>());
 
     // The update names the tenant as "filter_client_system"; the other names stay.
