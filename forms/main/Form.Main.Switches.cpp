@@ -11,6 +11,7 @@
 #include "views/View.ReportsGroup.h"
 #include "views/View.TypeProjects.h"
 #include "views/View.TypeProject.Bonuses.h"
+#include "views/View.TypeMotivation.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -138,6 +139,11 @@ void MakeViewDictionaries(TFormMain* AMain)
   AMain->RegisterViewSwitch(ViewClass<TViewTypeProjectBonuses>(),
                             MakeSwitchProc(AMain, ViewClass<TViewTypeProjectBonuses>(), TSwitchMenuMark::Unchanged(), TSwitchReset::Standard,
                                            &HandOverTypeProjectBonuses));
+  // The motivation type card marks the motivation types' menu item; from any screen but help it
+  // starts cleared.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeMotivation>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeMotivation>(), TSwitchMenuMark::Item("RectangleMenuItemTypeMotivations"),
+                                           TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }
