@@ -21,6 +21,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -204,6 +205,8 @@ bool IsDone(const TRemoteData& AStatus)
   return state == TDataState::Success || state == TDataState::Failed;
 }
 
+int GridHeight(const TGridView* AGrid, int AExtra, int AWidth);
+
 TViewTypeMotivation::TPickProc& PickProc()
 {
   static TViewTypeMotivation::TPickProc proc;
@@ -217,52 +220,6 @@ bool PickWithDialog(TViewTypeMotivation*, TViewTypeMotivation::TCardKind, QWidge
   return false;
 }
 
-}  // namespace ViewTypeMotivation
-
-using namespace ViewTypeMotivation;
-
-void TViewTypeMotivation::SetPick(const TPickProc& AValue)
-{
-  PickProc() = AValue;
-}
-
-const TViewTypeMotivation::TPickProc& TViewTypeMotivation::Pick()
-{
-  if (!PickProc()) PickProc() = &PickWithDialog;
-  return PickProc();
-}
-
-TViewTypeMotivation::TViewTypeMotivation(QWidget* AParent, TBroker* ABroker)
-    : TViewBaseAuthRole(AParent, ABroker),
-      FStatusTypeMotivationRetrieve(std::make_shared<TTypeMotivationStatus>()),
-      FStatusTypeMotivationUpdate(std::make_shared<TTypeMotivationStatus>()),
-      FTypeMotivation(std::make_unique<TTypeMotivation>())
-{
-  resize(1000, 700);
-  BuildForm();
-}
-
-TViewTypeMotivation::~TViewTypeMotivation()
-{
-  FPendingRemovals.clear();
-  try {
-    LeaderBonusCardsClear();
-  } catch (...) {
-    LogCurrentException(LogPrefix("FreeMembers"));
-  }
-  // A task that still runs keeps its own reference; the card waits a little for each.
-  TData::WaitAndFree(FStatusTypeMotivationRetrieve, 10);
-  TData::WaitAndFree(FStatusTypeMotivationUpdate, 10);
-}
-
-QString TViewTypeMotivation::LogPrefix(const char* AMethod) const
-{
-  return QStringLiteral("[TViewTypeMotivation.") + QLatin1String(AMethod) + QStringLiteral("] exception: ");
-}
-
-// ---- the form ---------------------------------------------------------------------------------
-
-namespace ViewTypeMotivation {
 
 // A header cell: a rectangle holding its wrapped caption, moved into the grid's header row.
 TRectangle* MakeHeaderCell(QWidget* AParent, const QString& AName, const QString& ACaption, int AWidth, int ATag)
@@ -312,7 +269,79 @@ QLabel* MakeTitle(QWidget* AParent, const QString& AName, const QString& AText)
   return label;
 }
 
+
+// The header row: the tallest caption in its cell's width, at least one row, plus the margins,
+// at most six rows.
+int MeasureHeader(TViewBase* AView, const TGridView* AGrid, const std::vector<TRectangle*>& ACells, int AMeasured)
+{
+  double height = RowHeight;
+  for (int col = 0; col < AMeasured && col < int(ACells.size()); ++col) {
+    auto* label = ACells[std::size_t(col)]->findChild<QLabel*>();
+    const double width = std::max(1.0, AGrid->ColumnWidths(col) - 8);
+    if (label) height = std::max(height, AView->RetrieveLabelHeight(label, width));
+  }
+  return int(std::min(std::ceil(height) + 2 * HeaderMargin, 6.0 * RowHeight));
+}
+
+// The grid's height: its rows' sum, rounded, made even, and a little more when that cut it;
+// columns wider than AWidth leave room for the sideways scroll bar under the last row.
+int GridHeight(const TGridView* AGrid, int AExtra, int AWidth)
+{
+  double sum = 0;
+  for (int row = 0; row < AGrid->RowCount(); ++row) sum += AGrid->RowHeights(row);
+  int height = int(TViewBase::MakeEven(std::nearbyint(sum)));
+  if (height < sum) height += AExtra;
+  double columns = 0;
+  for (int col = 0; col < AGrid->ColumnCount(); ++col) columns += AGrid->ColumnWidths(col);
+  if (columns + 2 > AWidth) height += AGrid->horizontalScrollBar()->sizeHint().height();
+  return height;
+}
+
 }  // namespace ViewTypeMotivation
+
+namespace VTM = ViewTypeMotivation;
+
+void TViewTypeMotivation::SetPick(const TPickProc& AValue)
+{
+  VTM::PickProc() = AValue;
+}
+
+const TViewTypeMotivation::TPickProc& TViewTypeMotivation::Pick()
+{
+  if (!VTM::PickProc()) VTM::PickProc() = &VTM::PickWithDialog;
+  return VTM::PickProc();
+}
+
+TViewTypeMotivation::TViewTypeMotivation(QWidget* AParent, TBroker* ABroker)
+    : TViewBaseAuthRole(AParent, ABroker),
+      FStatusTypeMotivationRetrieve(std::make_shared<TTypeMotivationStatus>()),
+      FStatusTypeMotivationUpdate(std::make_shared<TTypeMotivationStatus>()),
+      FTypeMotivation(std::make_unique<TTypeMotivation>())
+{
+  resize(1000, 700);
+  BuildForm();
+}
+
+TViewTypeMotivation::~TViewTypeMotivation()
+{
+  FPendingRemovals.clear();
+  try {
+    LeaderBonusCardsClear();
+  } catch (...) {
+    LogCurrentException(LogPrefix("FreeMembers"));
+  }
+  // A task that still runs keeps its own reference; the card waits a little for each.
+  TData::WaitAndFree(FStatusTypeMotivationRetrieve, 10);
+  TData::WaitAndFree(FStatusTypeMotivationUpdate, 10);
+}
+
+QString TViewTypeMotivation::LogPrefix(const char* AMethod) const
+{
+  return QStringLiteral("[TViewTypeMotivation.") + QLatin1String(AMethod) + QStringLiteral("] exception: ");
+}
+
+// ---- the form ---------------------------------------------------------------------------------
+
 
 void TViewTypeMotivation::BuildForm()
 {
@@ -372,10 +401,10 @@ void TViewTypeMotivation::BuildForm()
   LayoutGrid1Header = new QWidget(PanelArea);
   LayoutGrid1Header->setObjectName(QStringLiteral("LayoutGrid1Header"));
   LayoutGrid1Header->hide();
-  for (int col = 0; col < Grid1Columns; ++col)
-    FGrid1Headers.push_back(MakeHeaderCell(LayoutGrid1Header, QLatin1String(Grid1Headers[col].Name),
-                                           QString::fromUtf8(Grid1Headers[col].Caption), Grid1Headers[col].Width, col + 1));
-  GridData1 = MakeGrid(PanelArea, QStringLiteral("GridData1"));
+  for (int col = 0; col < VTM::Grid1Columns; ++col)
+    FGrid1Headers.push_back(VTM::MakeHeaderCell(LayoutGrid1Header, QLatin1String(VTM::Grid1Headers[col].Name),
+                                           QString::fromUtf8(VTM::Grid1Headers[col].Caption), VTM::Grid1Headers[col].Width, col + 1));
+  GridData1 = VTM::MakeGrid(PanelArea, QStringLiteral("GridData1"));
   GridData1->OnCellCheckBoxClick = [this](int ACol, int ARow) { GridData1CellCheckBoxClick(ACol, ARow); };
   GridData1->OnGetCellReadOnly = [this](int ACol, int ARow, bool& AIsReadOnly) { GridData1GetCellReadOnly(ACol, ARow, AIsReadOnly); };
   GridData1->OnGetCellLayout = [this](int ACol, int ARow, TGridCellLayout& ALayout, int) { GridDataGetCellLayout(ACol, ARow, ALayout); };
@@ -384,22 +413,22 @@ void TViewTypeMotivation::BuildForm()
 
   // The correction tables, each under its title.
   for (int t = 0; t < 3; ++t) {
-    const TCorrectionTable& table = CorrectionTables[t];
+    const VTM::TCorrectionTable& table = VTM::CorrectionTables[t];
     QWidget* layout = new QWidget(PanelArea);
     layout->setObjectName(QLatin1String(table.Layout));
     auto* box = new QVBoxLayout(layout);
     box->setContentsMargins(0, 10, 0, 0);
     box->setSpacing(5);
-    LabelGridTitles[t] = MakeTitle(layout, QStringLiteral("LabelGrid%1Title").arg(t + 2), QString::fromUtf8(table.Title));
+    LabelGridTitles[t] = VTM::MakeTitle(layout, QStringLiteral("LabelGrid%1Title").arg(t + 2), QString::fromUtf8(table.Title));
     box->addWidget(LabelGridTitles[t]);
     QWidget* headers = new QWidget(layout);
     headers->hide();
-    FGridHeaders[t].push_back(MakeHeaderCell(headers, QLatin1String(table.FirstRectangle), QString::fromUtf8(table.FirstHeader), 200, 1));
+    FGridHeaders[t].push_back(VTM::MakeHeaderCell(headers, QLatin1String(table.FirstRectangle), QString::fromUtf8(table.FirstHeader), 200, 1));
     int tag = 2;
     for (const TTypeMotivationStepFormat& step : TypeMotivationFormat().Tables[std::size_t(t)].Steps)
-      FGridHeaders[t].push_back(MakeHeaderCell(headers, QStringLiteral("RectangleGrid%1Header").arg(t + 2) + StepName(t, step.Step),
-                                               StepCaption(t, step.Step), 50, tag++));
-    GridDatas[t] = MakeGrid(layout, QStringLiteral("GridData%1").arg(t + 2));
+      FGridHeaders[t].push_back(VTM::MakeHeaderCell(headers, QStringLiteral("RectangleGrid%1Header").arg(t + 2) + VTM::StepName(t, step.Step),
+                                               VTM::StepCaption(t, step.Step), 50, tag++));
+    GridDatas[t] = VTM::MakeGrid(layout, QStringLiteral("GridData%1").arg(t + 2));
     GridDatas[t]->OnGetCellReadOnly = [this](int ACol, int ARow, bool& AIsReadOnly) { GridDataGetCellReadOnly(ACol, ARow, AIsReadOnly); };
     GridDatas[t]->OnGetCellLayout = [this](int ACol, int ARow, TGridCellLayout& ALayout, int) { GridDataGetCellLayout(ACol, ARow, ALayout); };
     box->addWidget(GridDatas[t]);
@@ -416,7 +445,7 @@ void TViewTypeMotivation::BuildForm()
   CheckBoxDisableComplexBonus = new QCheckBox(LayoutDisableComplexBonus);
   CheckBoxDisableComplexBonus->setObjectName(QStringLiteral("CheckBoxDisableComplexBonus"));
   ban->addWidget(CheckBoxDisableComplexBonus, 0, Qt::AlignTop);
-  LabelDisableComplexBonus = MakeTitle(LayoutDisableComplexBonus, QStringLiteral("LabelDisableComplexBonus"),
+  LabelDisableComplexBonus = VTM::MakeTitle(LayoutDisableComplexBonus, QStringLiteral("LabelDisableComplexBonus"),
                                        QStringLiteral("Запретить одновременное получение бонуса за привлеченного клиента и бонуса за "
                                                       "реализацию за один и тот же проект. Установить по умолчанию получение большего из них."));
   LabelDisableComplexBonus->setFont(TStyleBook::MakeFont(QStringLiteral("Arial"), 12));
@@ -429,7 +458,7 @@ void TViewTypeMotivation::BuildForm()
   auto* leader = new QVBoxLayout(LayoutLeaderBonus);
   leader->setContentsMargins(0, 10, 0, 0);
   leader->setSpacing(5);
-  LabelLeaderBonusTitle = MakeTitle(LayoutLeaderBonus, QStringLiteral("LabelLeaderBonusTitle"),
+  LabelLeaderBonusTitle = VTM::MakeTitle(LayoutLeaderBonus, QStringLiteral("LabelLeaderBonusTitle"),
                                     QStringLiteral("При наличии директорского бонуса расчёт производится"));
   leader->addWidget(LabelLeaderBonusTitle);
   PanelLeaderBonus = new QWidget(LayoutLeaderBonus);
@@ -466,6 +495,12 @@ void TViewTypeMotivation::BuildForm()
   connect(ButtonCompanyAdd, &QPushButton::clicked, this, [this] { ButtonCompanyAddClick(); });
   // A column resized by the user re-measures its table's header and height.
   connect(GridData1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateGridData1Height(); });
+  // Rows grow with their wrapped titles after a layout pass: the table follows.
+  connect(GridData1->verticalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (GridData1->verticalHeader()->signalsBlocked()) return;
+    const QSignalBlocker blocker(GridData1->verticalHeader());
+    GridData1->setFixedHeight(VTM::GridHeight(GridData1, 2, PanelArea->width()));
+  });
   for (int t = 0; t < 3; ++t)
     connect(GridDatas[t]->horizontalHeader(), &QHeaderView::sectionResized, this, [this, t] { UpdateGridDataHeight(t + 2); });
 }
@@ -474,27 +509,27 @@ void TViewTypeMotivation::InitializeGridData1()
 {
   LayoutGrid1Header->hide();
   GridData1->BeginUpdate();
-  GridData1->SetColumnCount(Grid1Columns);
+  GridData1->SetColumnCount(VTM::Grid1Columns);
   GridData1->SetRowCount(1);
   GridData1->SetFrozenColumns(0);
   GridData1->SetFixedRows(1);
   GridData1->SetHeaderHeight(FGrid1Headers[0]->height());
-  for (int col = 0; col < Grid1Columns; ++col) {
-    GridData1->SetColumnWidths(col, Grid1Headers[col].Width);
+  for (int col = 0; col < VTM::Grid1Columns; ++col) {
+    GridData1->SetColumnWidths(col, VTM::Grid1Headers[col].Width);
     GridData1->SetHeaderControl(col, FGrid1Headers[std::size_t(col)]);
     GridData1->SetColumnAlignment(col, col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   }
   GridData1->SetColumnWordWrap(0, true);
-  GridData1->SetRowCount(1 + KindRowCount);
-  for (int row = 1; row <= KindRowCount; ++row) {
-    GridData1->SetCells(0, row, QString::fromUtf8(KindRowAt(row).Title));
-    for (int col = 1; col < Grid1Columns; ++col)
-      if (BoxField(col, row)) GridData1->AddCheckBox(col, row, false);
+  GridData1->SetRowCount(1 + VTM::KindRowCount);
+  for (int row = 1; row <= VTM::KindRowCount; ++row) {
+    GridData1->SetCells(0, row, QString::fromUtf8(VTM::KindRowAt(row).Title));
+    for (int col = 1; col < VTM::Grid1Columns; ++col)
+      if (VTM::BoxField(col, row)) GridData1->AddCheckBox(col, row, false);
   }
   GridData1->EndUpdate();
-  for (int row = 1; row <= KindRowCount; ++row) {
-    if (row > LastPercentRow) GridData1->MergeCells(2, row, 5, 1);
-    else if (!KindRowAt(row).HasLeaderBoxes) GridData1->MergeCells(3, row, 2, 1);
+  for (int row = 1; row <= VTM::KindRowCount; ++row) {
+    if (row > VTM::LastPercentRow) GridData1->MergeCells(2, row, 5, 1);
+    else if (!VTM::KindRowAt(row).HasLeaderBoxes) GridData1->MergeCells(3, row, 2, 1);
   }
   UpdateGridData1Height();
 }
@@ -504,12 +539,12 @@ void TViewTypeMotivation::InitializeGridData(int AIndex)
   const int t = AIndex - 2;
   TTMSFMXGrid* grid = GridDatas[t];
   grid->BeginUpdate();
-  grid->SetColumnCount(GridColumns);
+  grid->SetColumnCount(VTM::GridColumns);
   grid->SetRowCount(1);
   grid->SetFrozenColumns(0);
   grid->SetFixedRows(1);
   grid->SetHeaderHeight(FGridHeaders[t][0]->height());
-  for (int col = 0; col < GridColumns; ++col) {
+  for (int col = 0; col < VTM::GridColumns; ++col) {
     grid->SetColumnWidths(col, col == 0 ? 200 : 50);
     grid->SetHeaderControl(col, FGridHeaders[t][std::size_t(col)]);
     grid->SetColumnAlignment(col, col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -525,39 +560,13 @@ TTMSFMXGrid* TViewTypeMotivation::CorrectionGrid(int AIndex) const
   return AIndex >= 2 && AIndex <= 4 ? GridDatas[AIndex - 2] : nullptr;
 }
 
-namespace ViewTypeMotivation {
-
-// The header row: the tallest caption in its cell's width, at least one row, plus the margins,
-// at most six rows.
-int MeasureHeader(TViewBase* AView, const TGridView* AGrid, const std::vector<TRectangle*>& ACells, int AMeasured)
-{
-  double height = RowHeight;
-  for (int col = 0; col < AMeasured && col < int(ACells.size()); ++col) {
-    auto* label = ACells[std::size_t(col)]->findChild<QLabel*>();
-    const double width = std::max(1.0, AGrid->ColumnWidths(col) - 8);
-    if (label) height = std::max(height, AView->RetrieveLabelHeight(label, width));
-  }
-  return int(std::min(std::ceil(height) + 2 * HeaderMargin, 6.0 * RowHeight));
-}
-
-// The grid's height: its rows' sum, rounded, made even, and a little more when that cut it.
-int GridHeight(const TGridView* AGrid, int AExtra)
-{
-  double sum = 0;
-  for (int row = 0; row < AGrid->RowCount(); ++row) sum += AGrid->RowHeights(row);
-  int height = int(TViewBase::MakeEven(std::nearbyint(sum)));
-  if (height < sum) height += AExtra;
-  return height;
-}
-
-}  // namespace ViewTypeMotivation
 
 void TViewTypeMotivation::UpdateGridData1Height()
 {
   try {
-    GridData1->SetHeaderHeight(MeasureHeader(this, GridData1, FGrid1Headers, Grid1Columns));
+    GridData1->SetHeaderHeight(VTM::MeasureHeader(this, GridData1, FGrid1Headers, VTM::Grid1Columns));
     GridData1->UpdateRowHeights();
-    GridData1->setFixedHeight(GridHeight(GridData1, 2));
+    GridData1->setFixedHeight(VTM::GridHeight(GridData1, 2, PanelArea->width()));
   } catch (...) {
     LogCurrentException(LogPrefix("UpdateGridData1Height"));
   }
@@ -569,9 +578,8 @@ void TViewTypeMotivation::UpdateGridDataHeight(int AIndex)
   if (!grid) return;
   try {
     const int t = AIndex - 2;
-    grid->SetHeaderHeight(MeasureHeader(this, grid, FGridHeaders[t], 2));
-    grid->setFixedHeight(GridHeight(grid, 1));
-    if (IsLayoutShown(LayoutGrids[t])) SetLayoutShown(LayoutGrids[t], LabelGridTitles[t], grid, true);
+    grid->SetHeaderHeight(VTM::MeasureHeader(this, grid, FGridHeaders[t], 2));
+    grid->setFixedHeight(VTM::GridHeight(grid, 1, PanelArea->width()));
   } catch (...) {
     LogCurrentException(LogPrefix("UpdateGridDataHeight"));
   }
@@ -782,13 +790,14 @@ void TViewTypeMotivation::ResizeView()
     double width = std::trunc(45 * metrics.horizontalAdvance(QLatin1Char('W')));
     const int available = VertScrollBox->viewport()->width();
     if (width + 40 > available) width = std::trunc(double(available) - 40);
+    // Never narrower than the kinds table while the screen has the room for it.
+    double columns = 2;
+    for (int col = 0; col < VTM::Grid1Columns; ++col) columns += GridData1->ColumnWidths(col);
+    width = std::max(width, std::min(columns, double(available) - 40));
     PanelArea->setFixedWidth(std::max(100, int(MakeEven(width))));
     PanelLeaderBonus->setFixedWidth(PanelArea->width());
-    const QMargins margins = LayoutDisableComplexBonus->contentsMargins();
-    const double label = RetrieveLabelHeight(LabelDisableComplexBonus, std::max(1, PanelArea->width() - 30));
-    LayoutDisableComplexBonus->setFixedHeight(int(std::ceil(label)) + margins.top() + margins.bottom());
-    for (int t = 0; t < 3; ++t)
-      if (IsLayoutShown(LayoutGrids[t])) SetLayoutShown(LayoutGrids[t], LabelGridTitles[t], GridDatas[t], true);
+    UpdateGridData1Height();
+    for (int index = 2; index <= 4; ++index) UpdateGridDataHeight(index);
     LeaderBonusCardsArrange();
   } catch (...) {
     LogCurrentException(LogPrefix("ResizeView"));
@@ -807,7 +816,7 @@ void TViewTypeMotivation::MakeError(const QString& AErrorCodes)
       message = MakeErrorMessage(QStringLiteral("Не удается сохранить тип мотивации"), detail);
     if (ContainsText(AErrorCodes, QStringLiteral("#server")) || ContainsText(AErrorCodes, QStringLiteral("#connection")))
       message = TLocaleManager::GetLocaleValue(QStringLiteral("1"), QStringLiteral("Отсутствует соединение с Интернет."));
-    if (!message.isEmpty()) StartPopupMessage(message, QLatin1String(ClassName), TPopupMessageType::Error);
+    if (!message.isEmpty()) StartPopupMessage(message, QLatin1String(VTM::ClassName), TPopupMessageType::Error);
   } catch (...) {
     LogCurrentException(LogPrefix("MakeError"));
   }
@@ -846,11 +855,11 @@ void TViewTypeMotivation::ScreenTasks(RViewBase& ANewView)
 void TViewTypeMotivation::WaitTypeMotivationRetrieve()
 {
   TTypeMotivationStatus* status = FStatusTypeMotivationRetrieve.get();
-  if (!IsDone(*status)) return;
+  if (!VTM::IsDone(*status)) return;
   SetWaitState(WaitNone);
   {
     TDataLock lock(status);
-    const TIdleOnExit idle{status, bool(lock)};
+    const VTM::TIdleOnExit idle{status, bool(lock)};
     if (!lock || status->State() == TDataState::Failed) {
       MakeError(lock ? StatusErrorCode(*status, QStringLiteral("type_motivation_retrieve")) : QStringLiteral("#connection"));
     } else {
@@ -864,11 +873,11 @@ void TViewTypeMotivation::WaitTypeMotivationRetrieve()
 void TViewTypeMotivation::WaitTypeMotivationUpdate()
 {
   TTypeMotivationStatus* status = FStatusTypeMotivationUpdate.get();
-  if (!IsDone(*status)) return;
+  if (!VTM::IsDone(*status)) return;
   SetWaitState(WaitNone);
   {
     TDataLock lock(status);
-    const TIdleOnExit idle{status, bool(lock)};
+    const VTM::TIdleOnExit idle{status, bool(lock)};
     if (!lock || status->State() == TDataState::Failed) {
       MakeError(lock ? StatusErrorCode(*status, QStringLiteral("type_motivation_update")) : QStringLiteral("#connection"));
     } else {
@@ -876,7 +885,7 @@ void TViewTypeMotivation::WaitTypeMotivationUpdate()
       // next save of a type whose setup this save created updates that record.
       const TTypeMotivation* saved = status->Entity();
       if (saved && saved->Id() == FTypeMotivation->Id() && saved->ExtendedId() >= 0) FTypeMotivation->SetExtendedId(saved->ExtendedId());
-      StartPopupMessage(QStringLiteral("Тип мотивации успешно сохранен."), QLatin1String(ClassName), TPopupMessageType::Info);
+      StartPopupMessage(QStringLiteral("Тип мотивации успешно сохранен."), QLatin1String(VTM::ClassName), TPopupMessageType::Info);
     }
   }
   ApplyWaitState();
@@ -889,22 +898,22 @@ void TViewTypeMotivation::ApplyTypeMotivationToComponents()
   try {
     for (int t = 0; t < 3; ++t) SetLayoutShown(LayoutGrids[t], LabelGridTitles[t], GridDatas[t], false);
     SetLayoutShown(LayoutLeaderBonus, LabelLeaderBonusTitle, PanelLeaderBonus, false);
-    const F f = FTypeMotivation->Snapshot();
+    const VTM::F f = FTypeMotivation->Snapshot();
     LabelHeaderValue->SetFullText(QStringLiteral(" \"") + f.Title + QLatin1Char('"'));
     UpdateBookmark();
 
     GridData1->BeginUpdate();
-    for (int row = 1; row <= KindRowCount; ++row) {
-      for (int col = 1; col < Grid1Columns; ++col)
-        if (bool F::*field = BoxField(col, row)) GridData1->SetChecked(col, row, f.*field);
-      if (double F::*percent = KindRowAt(row).Percent) GridData1->SetCells(2, row, NumberText(f.*percent));
+    for (int row = 1; row <= VTM::KindRowCount; ++row) {
+      for (int col = 1; col < VTM::Grid1Columns; ++col)
+        if (bool VTM::F::*field = VTM::BoxField(col, row)) GridData1->SetChecked(col, row, f.*field);
+      if (double VTM::F::*percent = VTM::KindRowAt(row).Percent) GridData1->SetCells(2, row, VTM::NumberText(f.*percent));
     }
     GridData1->EndUpdate();
     for (int t = 0; t < 3; ++t) {
       GridDatas[t]->BeginUpdate();
       int col = 1;
       for (const TTypeMotivationStepFormat& step : TypeMotivationFormat().Tables[std::size_t(t)].Steps)
-        GridDatas[t]->SetCells(col++, 1, NumberText(f.*(step.Value)));
+        GridDatas[t]->SetCells(col++, 1, VTM::NumberText(f.*(step.Value)));
       GridDatas[t]->EndUpdate();
     }
     {
@@ -923,20 +932,20 @@ void TViewTypeMotivation::ApplyTypeMotivationToComponents()
 
 void TViewTypeMotivation::ApplyComponentsToTypeMotivation()
 {
-  F f = FTypeMotivation->Snapshot();
-  for (int row = 1; row <= KindRowCount; ++row) {
-    const TKindRow& kind = KindRowAt(row);
+  VTM::F f = FTypeMotivation->Snapshot();
+  for (int row = 1; row <= VTM::KindRowCount; ++row) {
+    const VTM::TKindRow& kind = VTM::KindRowAt(row);
     // Every field of the row: the box's state, false where the cell has no box.
-    for (bool F::*field : {kind.IsFixedPercent, kind.IsLeaderPercent, kind.IsFloatPercent, kind.IsSatisfaction, kind.IsDeadline})
+    for (bool VTM::F::*field : {kind.IsFixedPercent, kind.IsLeaderPercent, kind.IsFloatPercent, kind.IsSatisfaction, kind.IsDeadline})
       if (field) f.*field = false;
-    for (int col = 1; col < Grid1Columns; ++col)
-      if (bool F::*field = BoxField(col, row)) f.*field = GridData1->Checked(col, row);
-    if (kind.Percent) f.*(kind.Percent) = ReadNumber(GridData1->Cells(2, row));
+    for (int col = 1; col < VTM::Grid1Columns; ++col)
+      if (bool VTM::F::*field = VTM::BoxField(col, row)) f.*field = GridData1->Checked(col, row);
+    if (kind.Percent) f.*(kind.Percent) = VTM::ReadNumber(GridData1->Cells(2, row));
   }
   for (int t = 0; t < 3; ++t) {
     int col = 1;
     for (const TTypeMotivationStepFormat& step : TypeMotivationFormat().Tables[std::size_t(t)].Steps)
-      f.*(step.Value) = ReadNumber(GridDatas[t]->Cells(col++, 1));
+      f.*(step.Value) = VTM::ReadNumber(GridDatas[t]->Cells(col++, 1));
   }
   f.IsDisableComplexBonus = CheckBoxDisableComplexBonus->isChecked();
   FTypeMotivation->SetFields(f);
@@ -974,16 +983,16 @@ bool TViewTypeMotivation::IsAnyTicked(int AFromRow, int AToRow, std::initializer
 {
   for (int row = AFromRow; row <= AToRow; ++row)
     for (const int col : ACols)
-      if (BoxField(col, row) && GridData1->Checked(col, row)) return true;
+      if (VTM::BoxField(col, row) && GridData1->Checked(col, row)) return true;
   return false;
 }
 
 void TViewTypeMotivation::GridData1CellCheckBoxClick(int ACol, int ARow)
 {
   try {
-    if (ARow < 1 || ACol < 1 || !BoxField(ACol, ARow)) return;
+    if (ARow < 1 || ACol < 1 || !VTM::BoxField(ACol, ARow)) return;
     // A realisation kind's percentage is fixed, set by the leader, or floating: one at a time.
-    if (GridData1->Checked(ACol, ARow) && KindRowAt(ARow).HasLeaderBoxes && (ACol == 1 || ACol == 3 || ACol == 4))
+    if (GridData1->Checked(ACol, ARow) && VTM::KindRowAt(ARow).HasLeaderBoxes && (ACol == 1 || ACol == 3 || ACol == 4))
       for (const int other : {1, 3, 4})
         if (other != ACol) GridData1->SetChecked(other, ARow, false);
     UpdateLayoutGrid2Visibility();
@@ -997,12 +1006,12 @@ void TViewTypeMotivation::GridData1CellCheckBoxClick(int ACol, int ARow)
 
 void TViewTypeMotivation::GridData1GetCellReadOnly(int ACol, int ARow, bool& AIsReadOnly)
 {
-  AIsReadOnly = !(IsEditable() && ACol == 2 && ARow >= 1 && ARow <= LastPercentRow);
+  AIsReadOnly = !(IsEditable() && ACol == 2 && ARow >= 1 && ARow <= VTM::LastPercentRow);
 }
 
 void TViewTypeMotivation::GridDataGetCellReadOnly(int ACol, int ARow, bool& AIsReadOnly)
 {
-  AIsReadOnly = !(IsEditable() && ARow == 1 && ACol >= 1 && ACol < GridColumns);
+  AIsReadOnly = !(IsEditable() && ARow == 1 && ACol >= 1 && ACol < VTM::GridColumns);
 }
 
 void TViewTypeMotivation::GridDataGetCellLayout(int ACol, int, TGridCellLayout& ALayout)
@@ -1021,16 +1030,15 @@ void TViewTypeMotivation::SetLayoutShown(QWidget* ALayout, QLabel* ATitle, QWidg
     ALayout->setFixedHeight(2);
     return;
   }
+  // Shown: 10 above, then as high as the wrapped title and the body need.
   box->setContentsMargins(0, 10, 0, 0);
-  const int width = std::max(1, PanelArea->width());
-  const int title = int(std::ceil(RetrieveLabelHeight(ATitle, width)));
-  ATitle->setFixedHeight(title);
-  ALayout->setFixedHeight(10 + title + box->spacing() + ABody->height());
+  ALayout->setMinimumHeight(0);
+  ALayout->setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 bool TViewTypeMotivation::IsLayoutShown(const QWidget* ALayout) const
 {
-  return ALayout && ALayout->height() > 2;
+  return ALayout && ALayout->maximumHeight() > 2;
 }
 
 void TViewTypeMotivation::UpdateLayoutGrid2Visibility()
@@ -1135,7 +1143,7 @@ void TViewTypeMotivation::LeaderBonusCardAdd(bool AIsCompany, const TSimpleItem&
     // As wide as its title without a limit, but never wider than a line of the panel: a longer
     // title is cut with an ellipsis.
     const double title = std::ceil(QFontMetricsF(card.LabelTitle->font()).horizontalAdvance(AItem.Title()));
-    const int widest = std::max(height + 20, PanelLeaderBonus->width() - 2 * CardGap);
+    const int widest = std::max(height + 20, PanelLeaderBonus->width() - 2 * VTM::CardGap);
     card.RectangleCard->resize(std::min(widest, int(5 + title + 2) + height), height);
     card.RectangleCard->show();
     FLeaderBonusCards.push_back(card);
@@ -1193,22 +1201,21 @@ void TViewTypeMotivation::LeaderBonusCardsArrange()
     FitControlWidth(ButtonStructureAdd, QStringLiteral("WW"));
     FitControlWidth(ButtonCompanyAdd, QStringLiteral("WW"));
     const int height = ButtonStructureAdd->height();
-    ButtonStructureAdd->move(CardGap, 5);
-    ButtonCompanyAdd->move(ButtonStructureAdd->geometry().right() + 1 + CardGap, 5);
-    const int limit = PanelLeaderBonus->width() - CardGap;
-    int x = ButtonCompanyAdd->geometry().right() + 1 + CardGap;
+    ButtonStructureAdd->move(VTM::CardGap, 5);
+    ButtonCompanyAdd->move(ButtonStructureAdd->geometry().right() + 1 + VTM::CardGap, 5);
+    const int limit = PanelLeaderBonus->width() - VTM::CardGap;
+    int x = ButtonCompanyAdd->geometry().right() + 1 + VTM::CardGap;
     int y = 5;
     for (const TLeaderBonusCard& card : FLeaderBonusCards) {
       const int width = card.RectangleCard->width();
       if (x + width > limit) {
-        x = CardGap;
+        x = VTM::CardGap;
         y += height + 5;
       }
       card.RectangleCard->move(x, y);
-      x += width + CardGap;
+      x += width + VTM::CardGap;
     }
     PanelLeaderBonus->setFixedHeight(y + height + 5);
-    if (IsLayoutShown(LayoutLeaderBonus)) SetLayoutShown(LayoutLeaderBonus, LabelLeaderBonusTitle, PanelLeaderBonus, true);
   } catch (...) {
     LogCurrentException(LogPrefix("LeaderBonusCardsArrange"));
   }
@@ -1273,11 +1280,11 @@ QString TViewTypeMotivation::GetConfig()
 {
   try {
     QJsonObject config;
-    for (int col = 0; col < Grid1Columns; ++col)
-      config.insert(QLatin1String(Grid1ConfigKeys[col]), QString::number(qint64(std::trunc(GridData1->ColumnWidths(col)))));
+    for (int col = 0; col < VTM::Grid1Columns; ++col)
+      config.insert(QLatin1String(VTM::Grid1ConfigKeys[col]), QString::number(qint64(std::trunc(GridData1->ColumnWidths(col)))));
     for (int t = 0; t < 3; ++t) {
-      const QStringList keys = CorrectionConfigKeys(t);
-      for (int col = 0; col < GridColumns; ++col)
+      const QStringList keys = VTM::CorrectionConfigKeys(t);
+      for (int col = 0; col < VTM::GridColumns; ++col)
         config.insert(keys[col], QString::number(qint64(std::trunc(GridDatas[t]->ColumnWidths(col)))));
     }
     return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("Config"), config}}).toJson(QJsonDocument::Compact));
@@ -1299,10 +1306,10 @@ void TViewTypeMotivation::SetConfig(const QString& AValue)
       const qint64 width = SafeJsonInteger(config.value(AKey), qint64(-1));
       if (width > 0) AGrid->SetColumnWidths(ACol, double(width));
     };
-    for (int col = 0; col < Grid1Columns; ++col) apply(GridData1, col, QLatin1String(Grid1ConfigKeys[col]));
+    for (int col = 0; col < VTM::Grid1Columns; ++col) apply(GridData1, col, QLatin1String(VTM::Grid1ConfigKeys[col]));
     for (int t = 0; t < 3; ++t) {
-      const QStringList keys = CorrectionConfigKeys(t);
-      for (int col = 0; col < GridColumns; ++col) apply(GridDatas[t], col, keys[col]);
+      const QStringList keys = VTM::CorrectionConfigKeys(t);
+      for (int col = 0; col < VTM::GridColumns; ++col) apply(GridDatas[t], col, keys[col]);
     }
     UpdateGridData1Height();
     for (int index = 2; index <= 4; ++index) UpdateGridDataHeight(index);

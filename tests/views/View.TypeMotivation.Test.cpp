@@ -601,12 +601,14 @@ TEST_F(TypeMotivationCard, PicturesOfBothThemes)
   type->SetTM3IsDeadline(true);
   for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")}) {
     Open(nullptr, theme);
+    Host->resize(1100, 1500);
+    View->setGeometry(Host->rect());
     const auto role = MakeRole(true, true, true);
     View->SetAuthRole(role.get());
     View->SetTypeMotivation(type.get());
     View->EnableClicks();
     View->ResizeView();
-    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     ASSERT_TRUE(Host->grab().save(QDir(folder).filePath(QStringLiteral("motivation-card-%1.png").arg(theme))));
   }
 }
