@@ -6,7 +6,7 @@
 #include "controllers/type_freelancer/Controller.TypeFreelancer.h"
 #include "views/base/card/View.Base.NameCard.h"
 
-class TViewTypeFreelancer final : public TViewBaseNameCard
+class TViewTypeFreelancer : public TViewBaseNameCard
 {
   Q_OBJECT
 

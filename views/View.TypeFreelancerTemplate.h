@@ -6,7 +6,7 @@
 #include "controllers/type_freelancer_template/Controller.TypeFreelancerTemplate.h"
 #include "views/base/card/View.Base.NameCard.h"
 
-class TViewTypeFreelancerTemplate final : public TViewBaseNameCard
+class TViewTypeFreelancerTemplate : public TViewBaseNameCard
 {
   Q_OBJECT
 

@@ -23,13 +23,13 @@ TOwnGridSetup MakeSetup()
   setup.RightKey = QStringLiteral("type_freelancer_templates");
   setup.RightLevel = TOwnGridRightLevel::Admin;
   setup.Columns = {
-      {TOwnGridColumnKind::CardButton, QString(), 30, QString(), 0},
-      {TOwnGridColumnKind::Title, QStringLiteral("Название"), 320, QStringLiteral("TitleWidth"), 1},
+      {TOwnGridColumnKind::CardButton, QString(), 30, QString(), 0, QString()},
+      {TOwnGridColumnKind::Title, QStringLiteral("Название"), 320, QStringLiteral("TitleWidth"), 1, QString()},
       {TOwnGridColumnKind::CheckBox, QStringLiteral("Видимость для администратора"), 110, QStringLiteral("AdminVisibleWidth"),
-       TViewTypeFreelancerTemplates::TagAdminVisible},
+       TViewTypeFreelancerTemplates::TagAdminVisible, QStringLiteral("AdminVisible")},
       {TOwnGridColumnKind::CheckBox, QStringLiteral("Видимость для пользователей по умолчанию"), 120, QStringLiteral("VisibleWidth"),
-       TViewTypeFreelancerTemplates::TagVisible},
-      {TOwnGridColumnKind::DeleteButton, QStringLiteral("Удаление"), 80, QStringLiteral("DeleteWidth"), 4},
+       TViewTypeFreelancerTemplates::TagVisible, QStringLiteral("Visible")},
+      {TOwnGridColumnKind::DeleteButton, QStringLiteral("Удаление"), 80, QStringLiteral("DeleteWidth"), 4, QStringLiteral("Delete")},
   };
   setup.IsDeleteColumnOnlyWhenEditable = false;
   setup.HasClearFilters = false;

@@ -23,10 +23,11 @@ TOwnGridSetup MakeSetup()
   setup.RightKey = QStringLiteral("type_freelancers");
   setup.RightLevel = TOwnGridRightLevel::DataAccessAndView;
   setup.Columns = {
-      {TOwnGridColumnKind::CardButton, QString(), 30, QString(), 0},
-      {TOwnGridColumnKind::Title, QStringLiteral("Название"), 320, QStringLiteral("TitleWidth"), 1},
-      {TOwnGridColumnKind::CheckBox, QStringLiteral("Видимость"), 80, QStringLiteral("VisibleWidth"), TViewTypeFreelancers::TagVisible},
-      {TOwnGridColumnKind::DeleteButton, QStringLiteral("Удаление"), 80, QStringLiteral("DeleteWidth"), 3},
+      {TOwnGridColumnKind::CardButton, QString(), 30, QString(), 0, QString()},
+      {TOwnGridColumnKind::Title, QStringLiteral("Название"), 320, QStringLiteral("TitleWidth"), 1, QString()},
+      {TOwnGridColumnKind::CheckBox, QStringLiteral("Видимость"), 80, QStringLiteral("VisibleWidth"), TViewTypeFreelancers::TagVisible,
+       QStringLiteral("Visible")},
+      {TOwnGridColumnKind::DeleteButton, QStringLiteral("Удаление"), 80, QStringLiteral("DeleteWidth"), 3, QStringLiteral("Delete")},
   };
   setup.IsDeleteColumnOnlyWhenEditable = true;
   setup.HasClearFilters = true;

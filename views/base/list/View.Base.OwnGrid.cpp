@@ -112,7 +112,11 @@ TViewBaseOwnGrid::TViewBaseOwnGrid(QWidget* AParent, TBroker* ABroker, TOwnGridS
   BuildControls();
 }
 
-TViewBaseOwnGrid::~TViewBaseOwnGrid() = default;
+TViewBaseOwnGrid::~TViewBaseOwnGrid()
+{
+  for (QWidget* cell : FHeaderCells)
+    if (cell && !cell->parent()) delete cell;
+}
 
 QString TViewBaseOwnGrid::LogPrefix(const QString& AMethod) const
 {
@@ -214,6 +218,24 @@ void TViewBaseOwnGrid::BuildControls()
   TGridHeaderPanel::SetStackAlign(EditGridHeaderTitleFilter, TGridHeaderPanel::StackBottom);
   // Typing only: the screen's own writes of the text go through ClearTitleFilter and send nothing.
   connect(EditGridHeaderTitleFilter, &QLineEdit::textEdited, this, [this] { GridEditFilterTyping(); });
+  // The other captions wrap in cells of their own, so that a long one is never cut off.
+  for (const TOwnGridColumn& info : FSetup.Columns) {
+    QWidget* cell = nullptr;
+    if (info.Kind != TOwnGridColumnKind::Title && !info.Name.isEmpty()) {
+      cell = new QWidget();
+      cell->setObjectName(QStringLiteral("RectangleGridHeader") + info.Name);
+      cell->setAttribute(Qt::WA_StyledBackground);
+      TStyleBook::SetTag(cell, info.Tag);
+      auto* box = new QVBoxLayout(cell);
+      box->setContentsMargins(4, 2, 4, 2);
+      auto* caption = new QLabel(info.Caption, cell);
+      caption->setObjectName(QStringLiteral("LabelGridHeader") + info.Name);
+      caption->setAlignment(Qt::AlignCenter);
+      caption->setWordWrap(true);
+      box->addWidget(caption);
+    }
+    FHeaderCells.push_back(cell);
+  }
   AnimationGridHeaderTitleColor = new QObject(this);
   AnimationGridHeaderTitleColor->setObjectName(QStringLiteral("AnimationGridHeaderTitleColor"));
   TStyleBook::SetTag(AnimationGridHeaderTitleColor, 1);
@@ -287,6 +309,7 @@ void TViewBaseOwnGrid::InitializeGridHeader()
     const bool isLeading = info.Kind == TOwnGridColumnKind::Title;
     GridData->SetColumnAlignment(col, (isLeading ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     if (info.Kind == TOwnGridColumnKind::Title) GridData->SetHeaderControl(col, RectangleGridHeaderTitle);
+    else if (QWidget* cell = FHeaderCells[std::size_t(col)]) GridData->SetHeaderControl(col, cell);
     else GridData->SetHeaderText(col, info.Caption);
   }
   GridData->EndUpdate();
@@ -386,6 +409,10 @@ void TViewBaseOwnGrid::ApplyScreenOptions()
     GridData->EndUpdate();
     FillTitleHeader(colors.HeaderFill);
     LabelGridHeaderTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colors.HeaderFont.name()));
+    for (QWidget* cell : FHeaderCells)
+      if (cell)
+        cell->setStyleSheet(QStringLiteral("QWidget#%1 { background: %2; } QLabel { color: %3; background: transparent; font-weight: bold; }")
+                                .arg(cell->objectName(), colors.HeaderFill.name(), colors.HeaderFont.name()));
     LabelHeaderTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colors.Font.name()));
     LabelClientSystemTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colors.Font.name()));
     const QString& sheet = GridStyleSheet(TStyleBook::IsDark(Theme()));
@@ -651,12 +678,15 @@ void TViewBaseOwnGrid::UpdateGridColumnCount()
     GridData->SetColumnCount(col + 1);
     GridData->SetColumnWidths(col, FSetup.Columns.back().Width);
     GridData->SetColumnAlignment(col, Qt::AlignCenter);
-    GridData->SetHeaderText(col, FSetup.Columns.back().Caption);
+    if (QWidget* cell = FHeaderCells[std::size_t(col)]) GridData->SetHeaderControl(col, cell);
+    else GridData->SetHeaderText(col, FSetup.Columns.back().Caption);
     for (int i = 0; i < FGridRows; ++i) {
       GridData->AddButton(col, i + 1, QString(), QStringLiteral("delete"));
       ApplyRowEnabling(i);
     }
   } else {
+    // The header cell comes back without a parent; the screen keeps it for a later return.
+    if (FHeaderCells[std::size_t(col)]) GridData->TakeHeaderControl(col);
     GridData->SetColumnCount(col);
   }
   GridData->EndUpdate();

@@ -43,6 +43,9 @@ struct TOwnGridColumn
   int Width = 80;
   QString ConfigKey;  // empty: the width is not saved
   int Tag = 0;        // the header's tag; a check box reports it
+  // The header's name part: "Visible" names "RectangleGridHeaderVisible" and its label
+  // "LabelGridHeaderVisible". Empty: the grid paints the caption itself.
+  QString Name;
 };
 
 // The level of the right that lets the user edit.
@@ -267,6 +270,8 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   QPushButton* ButtonLastPage = nullptr;
   QLabel* LabelCurrentPage = nullptr;
   QMenu* PopupMenuItemsPerPage = nullptr;
+  // The other columns' header cells (captions wrap inside them), by column.
+  std::vector<QWidget*> FHeaderCells;
 
   std::unique_ptr<TRoleRight> FRoleRight;
   qint64 FSelectedClientSystemId = -1;
