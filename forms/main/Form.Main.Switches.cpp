@@ -9,6 +9,10 @@
 #include "views/View.MainV2.h"
 #include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
+#include "views/View.TypeFreelancer.h"
+#include "views/View.TypeFreelancerTemplate.h"
+#include "views/View.TypeFreelancerTemplates.h"
+#include "views/View.TypeFreelancers.h"
 #include "views/View.TypeProjects.h"
 #include "views/View.TypeProject.Bonuses.h"
 #include "views/View.TypeMotivation.h"
@@ -139,6 +143,26 @@ void MakeViewDictionaries(TFormMain* AMain)
   AMain->RegisterViewSwitch(ViewClass<TViewTypeProjectBonuses>(),
                             MakeSwitchProc(AMain, ViewClass<TViewTypeProjectBonuses>(), TSwitchMenuMark::Unchanged(), TSwitchReset::Standard,
                                            &HandOverTypeProjectBonuses));
+  // Freelancer types and their templates; a card opened from its list takes the list's selection.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancers>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancers>(), TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancers"),
+                                           TSwitchReset::Standard));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancer>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancer>(), TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancers"),
+                                           TSwitchReset::Standard, [](TViewBase* ATarget, TViewBase* APrev) {
+                                             if (const auto* list = qobject_cast<const TViewTypeFreelancers*>(APrev))
+                                               static_cast<TViewTypeFreelancer*>(ATarget)->SetEntity(list->SelectedTypeFreelancer());
+                                           }));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancerTemplates>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancerTemplates>(),
+                                           TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancerTemplates"), TSwitchReset::Standard));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancerTemplate>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancerTemplate>(),
+                                           TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancerTemplates"), TSwitchReset::Standard,
+                                           [](TViewBase* ATarget, TViewBase* APrev) {
+                                             if (const auto* list = qobject_cast<const TViewTypeFreelancerTemplates*>(APrev))
+                                               static_cast<TViewTypeFreelancerTemplate*>(ATarget)->SetEntity(list->SelectedEntity());
+                                           }));
   // The motivation type card marks the motivation types' menu item; from any screen but help it
   // starts cleared.
   AMain->RegisterViewSwitch(ViewClass<TViewTypeMotivation>(),
