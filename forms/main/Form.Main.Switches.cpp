@@ -16,6 +16,7 @@
 #include "views/View.TypeProjects.h"
 #include "views/View.TypeProject.Bonuses.h"
 #include "views/View.TypeMotivation.h"
+#include "views/View.TypeMotivations.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -163,11 +164,17 @@ void MakeViewDictionaries(TFormMain* AMain)
                                              if (const auto* list = qobject_cast<const TViewTypeFreelancerTemplates*>(APrev))
                                                static_cast<TViewTypeFreelancerTemplate*>(ATarget)->SetEntity(list->SelectedEntity());
                                            }));
-  // The motivation type card marks the motivation types' menu item; from any screen but help it
-  // starts cleared.
+  // Motivation types and their card; opened from the list the card takes the list's selection,
+  // from any screen but help it starts cleared.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeMotivations>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeMotivations>(), TSwitchMenuMark::Item("RectangleMenuItemTypeMotivations"),
+                                           TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewTypeMotivation>(),
                             MakeSwitchProc(AMain, ViewClass<TViewTypeMotivation>(), TSwitchMenuMark::Item("RectangleMenuItemTypeMotivations"),
-                                           TSwitchReset::Standard));
+                                           TSwitchReset::Standard, [](TViewBase* ATarget, TViewBase* APrev) {
+                                             if (const auto* list = qobject_cast<const TViewTypeMotivations*>(APrev))
+                                               static_cast<TViewTypeMotivation*>(ATarget)->SetTypeMotivation(list->SelectedTypeMotivation());
+                                           }));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }

@@ -1,7 +1,8 @@
-// The motivation type card: what a save sends (the setup body, then an update of the setup the
-// first save created), which retrieve it asks for, the tick and visibility rules of the kinds
+// The motivation type card and the motivation types list: what a save sends (the setup body, then
+// an update of the setup the first save created), which retrieve it asks for, the tick and visibility rules of the kinds
 // table, the rights, the leader bonus cards and their delayed removal, and the saved layout.
 #include "views/View.TypeMotivation.h"
+#include "views/View.TypeMotivations.h"
 
 #include "components/Component.ElidedLabel.h"
 #include "components/Component.Grid.h"
@@ -611,6 +612,83 @@ TEST_F(TypeMotivationCard, PicturesOfBothThemes)
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     ASSERT_TRUE(Host->grab().save(QDir(folder).filePath(QStringLiteral("motivation-card-%1.png").arg(theme))));
   }
+}
+
+}  // namespace
+
+// ---- the motivation types list and the hand-over to the card -----------------------------------
+
+namespace {
+
+class TypeMotivationsService : public TypeMotivationService
+{
+ protected:
+  // Ticks the list until nothing runs; the next screen it answers, if any.
+  RViewBase SettleList(TViewTypeMotivations& AList)
+  {
+    RViewBase next = nullptr;
+    WaitUntil([&] {
+      QCoreApplication::processEvents();
+      AList.ScreenTasks(next);
+      return next || (AList.GetWaitState() == 0 && !AList.IsBusy());
+    }, 10000);
+    return next;
+  }
+};
+
+TEST_F(TypeMotivationsService, ListsHiddenTypesTooAndHandsTheOpenedTypeToTheCardWithoutAnotherCall)
+{
+  ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
+  const qint64 id = MakeType(QStringLiteral("Аналитики"));
+  {
+    // A setup of the type, saved as the card saves it.
+    TTypeMotivation type;
+    type.SetId(id);
+    type.SetClientSystemId(1);
+    type.SetTM2Percent(4.5);
+    type.SetTM2IsFloatPercent(true);
+    type.Structures()->Add(3, QStringLiteral("Отдел"));
+    auto status = std::make_shared<TTypeMotivationStatus>();
+    StartTypeMotivationUpdate(Broker, status, &type, false, true);
+    ASSERT_TRUE(WaitDone(status));
+    ASSERT_EQ(status->State(), TDataState::Success);
+  }
+  Standin.ClearRequestLog();
+  auto host = std::make_unique<TMotivationHost>(QStringLiteral("light"));
+  host->resize(1000, 700);
+  std::unique_ptr<TViewTypeMotivations> list(
+      static_cast<TViewTypeMotivations*>(CreateView(ViewClass<TViewTypeMotivations>(), host.get(), Broker, TViewOptions(), QString())));
+  list->setGeometry(host->rect());
+  host->show();
+  list->BeforeSwitchToView();
+  list->AfterSwitchToView();
+  EXPECT_EQ(SettleList(*list), nullptr);
+  const QJsonArray pages = RequestsTo(QStringLiteral("/type_motivations"), QStringLiteral("GET"));
+  ASSERT_FALSE(pages.isEmpty());
+  const QString query = pages[0].toObject().value(QStringLiteral("query")).toString();
+  EXPECT_TRUE(query.contains(QStringLiteral("page=1&count=50"))) << query.toStdString();
+  EXPECT_FALSE(query.contains(QStringLiteral("filter_visible"))) << "hidden types are listed too: " << query.toStdString();
+  ASSERT_GE(list->TypeMotivations()->IndexOfById(id), 0) << "the new, hidden type is on the page";
+  EXPECT_NE(list->findChild<QWidget*>(QStringLiteral("ButtonAdd")), nullptr);
+
+  // The card button asks for the type once and opens the card with it.
+  list->GridButtonTitleClick(id);
+  EXPECT_EQ(SettleList(*list), ViewClass<TViewTypeMotivation>());
+  ASSERT_NE(list->SelectedTypeMotivation(), nullptr);
+  EXPECT_GE(list->SelectedTypeMotivation()->ExtendedId(), 0);
+
+  Standin.ClearRequestLog();
+  Card.Open(Broker);
+  Card.View->SetPrevView(ViewClass<TViewTypeMotivations>());
+  Card.View->ApplyDefaultValues();
+  Card.View->SetTypeMotivation(list->SelectedTypeMotivation());
+  Card.View->BeforeSwitchToView();
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(RequestsTo(QStringLiteral("/type_motivations/%1").arg(id)).isEmpty()) << "the card shows the list's type as it is";
+  EXPECT_EQ(Card.Grid->Cells(2, 2), QStringLiteral("4.5"));
+  EXPECT_TRUE(Card.Grid->Checked(4, 2));
+  ASSERT_EQ(Card.View->LeaderBonusCards().size(), 1u);
+  list.reset();
 }
 
 }  // namespace
