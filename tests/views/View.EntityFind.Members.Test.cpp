@@ -2,7 +2,12 @@
 // search each sends for a typed text, the titles of its rows, the choice and its codes, and the
 // host's runs (OK with nothing chosen, a choice from other pages, the title overloads). The flow
 // every member shares is tested on the template (View.Entity.Find.Test.cpp) and the base.
+#include "views/View.CashBoxes.Find.h"
 #include "views/View.Cities.Find.h"
+#include "views/View.ClientCompanies.Find.h"
+#include "views/View.ClientPeoples.Find.h"
+#include "views/View.Companies.Find.h"
+#include "views/View.Contractors.Find.h"
 #include "views/View.Countries.Find.h"
 #include "views/View.Products.Find.h"
 #include "views/View.Structures.Find.h"
@@ -12,7 +17,12 @@
 
 #include "components/Helper.TMS.FMXGrid.h"
 #include "controllers/Auth.TestSupport.h"
+#include "forms/Form.CashBoxes.Find.h"
 #include "forms/Form.Cities.Find.h"
+#include "forms/Form.ClientCompanies.Find.h"
+#include "forms/Form.ClientPeoples.Find.h"
+#include "forms/Form.Companies.Find.h"
+#include "forms/Form.Contractors.Find.h"
 #include "forms/Form.Countries.Find.h"
 #include "forms/Form.Products.Find.h"
 #include "forms/Form.Structures.Find.h"
@@ -50,7 +60,10 @@ struct TMemberOf
   static void SetTenant(Filter& AFilter, qint64 AId) { AFilter.SetClientSystemId(AId); }
 };
 
+struct TCompaniesOf : TMemberOf<TViewCompaniesFind, TFormCompaniesFind> {};
 struct TStructuresOf : TMemberOf<TViewStructuresFind, TFormStructuresFind> {};
+struct TContractorsOf : TMemberOf<TViewContractorsFind, TFormContractorsFind> {};
+struct TCashBoxesOf : TMemberOf<TViewCashBoxesFind, TFormCashBoxesFind> {};
 struct TProductsOf : TMemberOf<TViewProductsFind, TFormProductsFind> {};
 struct TTypeProjectsOf : TMemberOf<TViewTypeProjectsFind, TFormTypeProjectsFind> {};
 struct TTypeExpensesOf : TMemberOf<TViewTypeExpensesFind, TFormTypeExpensesFind> {};
@@ -59,6 +72,14 @@ struct TUsersOf : TMemberOf<TViewUsersFind, TFormUsersFind>
   // A user is titled by its full name.
   static void SetTitle(TUser& AItem, const QString& ATitle) { AItem.SetLastName(ATitle); }
   static void SetTenant(TFilterUsers& AFilter, qint64 AId) { AFilter.ClientSystemId = AId; }
+};
+struct TClientCompaniesOf : TMemberOf<TViewClientCompaniesFind, TFormClientCompaniesFind>
+{
+  static void SetTitle(TClientCompany& AItem, const QString& ATitle) { AItem.SetClientStructure(ATitle); }
+};
+struct TClientPeoplesOf : TMemberOf<TViewClientPeoplesFind, TFormClientPeoplesFind>
+{
+  static void SetTitle(TClientPeople& AItem, const QString& ATitle) { AItem.SetLastName(ATitle); }
 };
 struct TCountriesOf : TMemberOf<TViewCountriesFind, TFormCountriesFind>
 {
@@ -69,7 +90,8 @@ struct TCitiesOf : TMemberOf<TViewCitiesFind, TFormCitiesFind>
   static void SetTenant(TFilterCities&, qint64) {}
 };
 
-using TMembers = ::testing::Types<TStructuresOf, TUsersOf, TProductsOf, TTypeProjectsOf, TTypeExpensesOf, TCountriesOf, TCitiesOf>;
+using TMembers = ::testing::Types<TCompaniesOf, TCountriesOf, TCitiesOf, TStructuresOf, TUsersOf, TClientCompaniesOf, TClientPeoplesOf,
+                                  TProductsOf, TTypeProjectsOf, TContractorsOf, TCashBoxesOf, TTypeExpensesOf>;
 
 template <class T>
 std::unique_ptr<typename T::Item> MakeItem(qint64 AId, const QString& ATitle)
@@ -133,6 +155,11 @@ class EntityFindMembersSearch : public AuthTest::StandinBroker
 TEST_F(EntityFindMembersSearch, EachMemberSearchesTheTrimmedTextInItsOwnFieldSortedAscending)
 {
   const TSearchCase cases[] = {
+      {"companies of the session's tenant", SearchOf<TViewCompaniesFind>("/companies", [](TCompaniesFindOptions& AOptions) {
+         AOptions.Filter()->SetResponse(TFilterResponseCompanies::List);
+         AOptions.Filter()->SetIsSortAsc(false);
+       }),
+       "/companies?filter_client_system_id=&page=1&count=50&filter_visible=true&filter_name=ab&order_by=name&sort_direction=ASC"},
       {"structures", SearchOf<TViewStructuresFind>("/structures", [](TStructuresFindOptions& AOptions) {
          AOptions.Filter()->SetResponse(TFilterResponseStructures::List);
          AOptions.Filter()->SetIsSortAsc(false);
@@ -164,6 +191,32 @@ TEST_F(EntityFindMembersSearch, EachMemberSearchesTheTrimmedTextInItsOwnFieldSor
          AOptions.Filter()->SetIsProject(true);
        }),
        "/type_expenses?locale=ru&filter_client_system=1&page=1&count=50&filter_name=ab&filter_project=true&filter_visible=true&order_by=name&sort_direction=ASC"},
+      {"client companies by the legal entity's name", SearchOf<TViewClientCompaniesFind>("/client_companies", [](TClientCompaniesFindOptions& AOptions) {
+         AOptions.Filter()->SetIsSortByClientCompany(true);
+         AOptions.Filter()->SetIsFilledClientCompany(true);
+       }),
+       "/client_companies?locale=ru&page=1&count=50&filter_only_active_companies=true&filter_client_entity_name=ab&order_by=client_entity_name&sort_direction=ASC"},
+      {"client companies by the structure's name", SearchOf<TViewClientCompaniesFind>("/client_companies", [](TClientCompaniesFindOptions& AOptions) {
+         AOptions.Filter()->SetIsSortByClientStructure(true);
+         AOptions.Filter()->SetVisible(true);
+       }),
+       "/client_companies?locale=ru&page=1&count=50&filter_client_structure_name=ab&filter_visible=true&order_by=client_structure_name&sort_direction=ASC"},
+      {"client companies by neither name", SearchOf<TViewClientCompaniesFind>("/client_companies", [](TClientCompaniesFindOptions&) {}),
+       "/client_companies?locale=ru&page=1&count=50"},
+      {"contact persons", SearchOf<TViewClientPeoplesFind>("/client_people", [](TClientPeoplesFindOptions& AOptions) {
+         AOptions.Filter()->SetClientCompanyId(5);
+       }),
+       "/client_people?locale=ru&filter_client_system=&page=1&count=50&filter_full_fio=ab&filter_client_company=5&order_by=fio&sort_direction=ASC"},
+      {"contractors", SearchOf<TViewContractorsFind>("/contractors", [](TContractorsFindOptions& AOptions) {
+         AOptions.Filter()->SetResponse(TFilterResponseContractors::List);
+         AOptions.Filter()->SetIsSortAsc(false);
+       }),
+       R"(/contractors?filter_client_system=&page=1&count=50&response_schema={"only":["id","name","status"],"include":{"type_taxation":{"only":["vat"]}}}&filter_name=ab&order_by=name&sort_direction=ASC)"},
+      {"cash boxes", SearchOf<TViewCashBoxesFind>("/cash_boxes", [](TCashBoxesFindOptions& AOptions) {
+         AOptions.Filter()->SetResponse(TFilterResponseCashBoxes::List);
+         AOptions.Filter()->SetIsSortAsc(false);
+       }),
+       R"(/cash_boxes?locale=ru&filter_client_system=&page=1&count=50&response_schema={"only":["id","name","visible","cash_box_type","amount"],"include":{"currency":{"only":["code"]}}}&filter_name=ab&filter_visible=true&order_by=name&sort_direction=ASC)"},
       {"countries", SearchOf<TViewCountriesFind>("/countries", [](TCountriesFindOptions& AOptions) {
          AOptions.Filter()->SetIsSortAsc(false);
        }),
@@ -189,6 +242,39 @@ QStringList Titles(const TViewBaseFindV2& AView)
   QStringList titles;
   for (int row = 0; row < AView.GridItems->RowCount(); ++row) titles << AView.GridItems->Cells(1, row);
   return titles;
+}
+
+TEST(EntityFindMembersTitles, AClientCompanyIsTitledByItsStructureAndItsLegalEntityWhenItHasOne)
+{
+  struct TCase
+  {
+    const char* Structure;
+    const char* Company;
+    const char* Title;
+  };
+  const TCase cases[] = {
+      {"Ромашка", "ООО «Ромашка»", "Ромашка, ООО «Ромашка»"},
+      {"Ромашка", "", "Ромашка"},
+      {"", "ООО «Ромашка»", ", ООО «Ромашка»"},
+  };
+  TViewClientCompaniesFind view(nullptr, nullptr);
+  view.InitializeView();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Title);
+    TClientCompanies page;
+    TClientCompany item;
+    item.SetId(4);
+    item.SetClientStructure(QString::fromUtf8(c.Structure));
+    item.SetClientCompany(QString::fromUtf8(c.Company));
+    page.Add(&item);
+    view.StatusListRetrieve()->Entity()->Assign(&page);
+    view.ApplyListRetrieve();
+    EXPECT_EQ(view.RetrieveItemTitle(0), QString::fromUtf8(c.Title));
+    // The card of a chosen client reads the same.
+    ASSERT_EQ(view.AddItemToSelected(qint64(4)), 0);
+    EXPECT_EQ(view.RetrieveSelectedItemTitle(0), QString::fromUtf8(c.Title));
+    view.ClearSelectedItems();
+  }
 }
 
 template <class T>
