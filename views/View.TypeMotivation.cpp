@@ -10,6 +10,10 @@
 #include "core/Core.Common.h"
 #include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "forms/Form.Companies.Find.h"
+#include "forms/Form.Structures.Find.h"
+#include "views/View.Companies.Find.h"
+#include "views/View.Structures.Find.h"
 #include "models/Model.Role.h"
 
 #include <QtCore/QJsonDocument>
@@ -213,11 +217,34 @@ TViewTypeMotivation::TPickProc& PickProc()
   return proc;
 }
 
-// The search dialogs of structures and companies are not part of this program yet: until they
-// are, nothing is chosen and no card is added.
-bool PickWithDialog(TViewTypeMotivation*, TViewTypeMotivation::TCardKind, QWidget*, qint64, TSimpleItem&)
+// One run of a search dialog at the pressed button (the card dims the window around it): the
+// preselected entry has the tenant and no id, so nothing is preselected; single choice, no
+// unselect entry. The choice is copied before the dialog and its selection go.
+template <class TForm, class TItem, class TSelected>
+bool PickWithForm(TViewTypeMotivation* AView, QWidget* AButton, qint64 AClientSystemId, const QString& ATitle,
+                  TSelected (TForm::*ASelected)() const, TSimpleItem& AChosen)
 {
-  return false;
+  TForm form(nullptr, AView->Broker());
+  form.ApplyTheme(AView->GetStyleBook(), AView->Theme(), AView->BaseFontName(), AView->BaseFontSize(), AView->Locale());
+  TItem preselected;
+  preselected.SetClientSystemId(AClientSystemId);
+  AView->DialogMoveToButton(&form, AButton, 2, 8.0);
+  if (!form.StartModal(ATitle, AClientSystemId, &preselected)) return false;
+  const auto* chosen = (form.*ASelected)();
+  if (!chosen) return false;
+  AChosen.SetId(chosen->Id());
+  AChosen.SetTitle(chosen->Title());
+  return true;
+}
+
+bool PickWithDialog(TViewTypeMotivation* AView, TViewTypeMotivation::TCardKind AKind, QWidget* AButton, qint64 AClientSystemId,
+                    TSimpleItem& AChosen)
+{
+  if (AKind == TViewTypeMotivation::CardStructure)
+    return PickWithForm<TFormStructuresFind, TStructure>(AView, AButton, AClientSystemId, QStringLiteral("Выберите компанию:"),
+                                                         &TFormStructuresFind::SelectedStructure, AChosen);
+  return PickWithForm<TFormCompaniesFind, TCompany>(AView, AButton, AClientSystemId, QStringLiteral("Выберите юридическую компанию:"),
+                                                    &TFormCompaniesFind::SelectedCompany, AChosen);
 }
 
 

@@ -50,7 +50,8 @@ class TViewTypeMotivation final : public TViewBaseAuthRole
 
   // The pick of a structure (company) or a legal entity for a new card: the dialog placed at
   // AButton, searching in the tenant AClientSystemId. True with AChosen filled when an entry was
-  // chosen. Tests install their own through an RAII guard.
+  // chosen. The default runs TFormStructuresFind or TFormCompaniesFind; tests install their own
+  // through an RAII guard.
   using TPickProc = std::function<bool(TViewTypeMotivation* AView, TCardKind AKind, QWidget* AButton,
                                        qint64 AClientSystemId, TSimpleItem& AChosen)>;
   static void SetPick(const TPickProc& AValue);

@@ -16,9 +16,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -689,6 +691,44 @@ TEST_F(TypeMotivationsService, ListsHiddenTypesTooAndHandsTheOpenedTypeToTheCard
   EXPECT_TRUE(Card.Grid->Checked(4, 2));
   ASSERT_EQ(Card.View->LeaderBonusCards().size(), 1u);
   list.reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TypeMotivationService, TheAddButtonsOpenTheirSearchDialogsAndACancelAddsNothing)
+{
+  ASSERT_EQ(SignIn(AuthTest::AdminEmail, AuthTest::AdminPassword), TDataState::Success);
+  const qint64 id = MakeType(QStringLiteral("Директора"));
+  Enter(id);
+  TViewTypeMotivation::SetPick(TViewTypeMotivation::TPickProc());  // the dialogs themselves
+  struct TCase
+  {
+    const char* Button;
+    const char* Form;
+    QString Title;
+  };
+  const TCase cases[] = {{"ButtonStructureAdd", "TFormStructuresFind", QStringLiteral("Выберите компанию:")},
+                         {"ButtonCompanyAdd", "TFormCompaniesFind", QStringLiteral("Выберите юридическую компанию:")}};
+  for (const TCase& c : cases) {
+    QString opened;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible()) {
+          opened = QString::fromLatin1(dialog->metaObject()->className());
+          for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->text() == c.Title) text = label->text();
+          dialog->reject();
+        }
+    });
+    QTest::mouseClick(Card.Control(QLatin1String(c.Button)), Qt::LeftButton);
+    EXPECT_EQ(opened, QLatin1String(c.Form));
+    EXPECT_EQ(text, c.Title) << c.Form;
+    EXPECT_TRUE(Card.View->LeaderBonusCards().empty()) << c.Form;
+    EXPECT_EQ(Card.Host->ShadowDepth, 0) << c.Form;
+  }
 }
 
 }  // namespace
