@@ -17,6 +17,7 @@
 #include "views/View.TypeProject.Bonuses.h"
 #include "views/View.TypeMotivation.h"
 #include "views/View.TypeMotivations.h"
+#include "views/View.TypeProperties.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -175,6 +176,9 @@ void MakeViewDictionaries(TFormMain* AMain)
                                              if (const auto* list = qobject_cast<const TViewTypeMotivations*>(APrev))
                                                static_cast<TViewTypeMotivation*>(ATarget)->SetTypeMotivation(list->SelectedTypeMotivation());
                                            }));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeProperties>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeProperties>(), TSwitchMenuMark::Item("RectangleMenuItemTypeProperties"),
+                                           TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }
