@@ -406,6 +406,8 @@ void TViewBaseOwnGrid::InitializeView()
   ImageGridHeaderTitleSort->show();
   TStyleBook::SetTag(AnimationGridHeaderTitleColor, 1);
   SetItemsPerPageText();
+  // The template button look, readable in both themes (the plain button's caption vanished on dark).
+  ApplyButtonStyle(ButtonItemsPerPage, ButtonItemsPerPage->text(), false);
   ApplyButtonRewindStyle(ButtonFirstPage, false);
   ApplyButtonArrowLeftStyle(ButtonPrevPage, false);
   ApplyButtonArrowRightStyle(ButtonNextPage, false);
