@@ -364,6 +364,54 @@ TEST_F(ViewTypeInvoices, DeletingAsksAndDeletesTheTypeClickedEvenWhenRowsMoved)
   EXPECT_EQ(Column("title"), (QStringList{"Счёт на оплату", "Счёт-фактура"}));
 }
 
+TEST_F(ViewTypeInvoices, FailuresShowTheirTextWithTheServiceDetail)
+{
+  Enter();
+  TViewTypeGrid::DeleteQuestion() = [](TViewTypeGrid*, const QString&, const QString&) { return int(mrYes); };
+  const auto refused = [](const char* AMethod, int AStatus) {
+    // Saves and deletes name the first row's type in their path.
+    const bool isItem = AMethod == QByteArray("PUT") || AMethod == QByteArray("DELETE");
+    return QJsonObject{{"path", isItem ? "/type_invoices/1" : "/type_invoices"},
+                       {"method", AMethod},
+                       {"kind", "answer"},
+                       {"status", AStatus},
+                       {"times", 1},
+                       {"body", QJsonObject{{"success", false}}}};
+  };
+  struct TCase
+  {
+    QJsonObject Fault;
+    std::function<void()> Act;
+    QString Expected;
+    int Rows;
+  };
+  const QList<TCase> cases = {
+      {refused("PUT", 403), [&] { EditCell("title", 1, QStringLiteral("Y")); },
+       QStringLiteral("Не удается обновить тип платежей (нет прав доступа)."), 3},
+      {refused("POST", 422), [&] { Find<QPushButton>("ButtonAdd")->click(); },
+       QStringLiteral("Не удается добавить тип платежей (номер ошибки 422)."), 3},
+      {refused("DELETE", 422), [&] { Grid()->ClickAt(Grid()->CellRect(Col("delete"), 1).center()); },
+       QStringLiteral("Не удается удалить тип платежей (номер ошибки 422)."), 3},
+      {refused("GET", 500), [&] { View->ButtonClearFiltersClick(); },
+       QStringLiteral("Не удается загрузить список типов платежей (номер ошибки 500)."), 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Expected.toStdString());
+    Main->ErrorPopups.clear();
+    ASSERT_TRUE(Standin.AddFault(c.Fault));
+    c.Act();
+    ASSERT_TRUE(WaitUntil([&] {
+      Settle();
+      return !Main->ErrorPopups.isEmpty();
+    }, 10000));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Main->ErrorPopups, QStringList{c.Expected});
+    EXPECT_EQ(Column("title").size(), c.Rows);
+  }
+  // A refused delete never reads as done.
+  EXPECT_EQ(Main->Popups.count(QStringLiteral("Тип платежей успешно удален")), 0);
+}
+
 TEST_F(ViewTypeInvoices, TheTenantChosenIsTheUsersForEveryScreen)
 {
   Enter();
