@@ -8,6 +8,7 @@
 #include "components/Helper.TMS.FMXGrid.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
+#include "core/Core.Platform.h"
 #include "forms/main/Form.Main.Look.h"
 #include "models/Model.Auth.h"
 #include "models/Model.Role.h"
@@ -15,7 +16,9 @@
 #include "support/Test.FormMain.h"
 #include "support/Test.Guards.h"
 #include "support/Test.Standin.h"
+#include "support/Test.Xls.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QUrlQuery>
@@ -505,6 +508,68 @@ TEST_F(ViewTypeTaxations, TheRateFilterAndSortGoIntoTheQuery)
   EXPECT_EQ(query.queryItemValue(QStringLiteral("order_by")), QStringLiteral("vat"));
   EXPECT_EQ(query.queryItemValue(QStringLiteral("sort_direction")), QStringLiteral("ASC"));
   EXPECT_EQ(Column("title"), QStringList{"ОСНО"});
+}
+
+// The documents the screen would open, kept instead (and removed afterwards).
+class TOpenedFiles
+{
+ public:
+  TOpenedFiles()
+  {
+    SetDocumentOpener([this](const QUrl& AUrl) {
+      Urls << AUrl;
+      return true;
+    });
+  }
+  ~TOpenedFiles()
+  {
+    SetDocumentOpener(nullptr);
+    for (const QUrl& url : Urls) QFile::remove(url.toLocalFile());
+  }
+  QList<QStringList> Rows(int AIndex) const
+  {
+    QString error;
+    const QJsonObject book = TestReadXls(Urls.value(AIndex).toLocalFile(), error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    const QJsonObject cells = book.value(QStringLiteral("cells")).toObject();
+    QList<QStringList> rows;
+    for (int r = 0; r < book.value(QStringLiteral("nrows")).toInt(); ++r) {
+      QStringList row;
+      for (int c = 0; c < book.value(QStringLiteral("ncols")).toInt(); ++c)
+        row << cells.value(QStringLiteral("%1,%2").arg(r).arg(c)).toObject().value(QStringLiteral("value")).toVariant().toString();
+      rows << row;
+    }
+    return rows;
+  }
+  QList<QUrl> Urls;
+};
+
+TEST_F(ViewTypeTaxations, TheExportWritesAllTypesOrTheTickedRowsAsTheGridShowsThem)
+{
+  const TestGuards::TCommaLocaleGuard comma;
+  TOpenedFiles files;
+  Enter();
+  // Without the "select" column the button exports every type of the tenant at once, unpaged.
+  Find<QPushButton>("ButtonExportToExcel")->click();
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(files.Urls.size(), 1);
+  EXPECT_TRUE(files.Urls.first().fileName().startsWith(QStringLiteral("erp_type_taxations_")));
+  EXPECT_FALSE(LastListQuery().hasQueryItem(QStringLiteral("page")));
+  const QList<QStringList> all = files.Rows(0);
+  ASSERT_EQ(all.size(), 1 + Grid()->RowCount() - 1);
+  EXPECT_EQ(all.first(), (QStringList{"Тип налогообложения", "Размер НДС (%)", "Видимость"}));
+  EXPECT_TRUE(all.contains(QStringList{"ОСНО", "20", "да"}));
+
+  // With it, only the ticked rows go out, as the grid shows them.
+  View->ShowColumn(QStringLiteral("select"), true);
+  View->FillGrid(true);
+  Grid()->SetChecked(Col("select"), 2, true);
+  View->MenuItemExportToExcelSelectedOnlyClick();
+  ASSERT_EQ(files.Urls.size(), 2);
+  const QList<QStringList> ticked = files.Rows(1);
+  ASSERT_EQ(ticked.size(), 2);
+  EXPECT_EQ(ticked.at(1), (QStringList{Grid()->Cells(Col("title"), 2), Grid()->Cells(Col("vat"), 2),
+                                      Grid()->Checked(Col("visible"), 2) ? QStringLiteral("да") : QStringLiteral("нет")}));
 }
 
 // Pictures of both themes for a look by eye: set ERP_TYPE_GRID_SHOTS to a folder.
