@@ -9,8 +9,10 @@
 #include "views/View.MainV2.h"
 #include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
+#include "views/View.TypeInvoices.h"
 #include "views/View.TypeProjects.h"
 #include "views/View.TypeProject.Bonuses.h"
+#include "views/View.TypeTaxations.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -138,6 +140,13 @@ void MakeViewDictionaries(TFormMain* AMain)
   AMain->RegisterViewSwitch(ViewClass<TViewTypeProjectBonuses>(),
                             MakeSwitchProc(AMain, ViewClass<TViewTypeProjectBonuses>(), TSwitchMenuMark::Unchanged(), TSwitchReset::Standard,
                                            &HandOverTypeProjectBonuses));
+  // The payment and taxation types lists; back from help they keep their rows, filters and tenant.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeInvoices>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeInvoices>(), TSwitchMenuMark::Item("RectangleMenuItemTypeInvoices"),
+                                           TSwitchReset::Standard));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeTaxations>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeTaxations>(), TSwitchMenuMark::Item("RectangleMenuItemTypeTaxations"),
+                                           TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }
