@@ -9,9 +9,13 @@
 #include "views/View.MainV2.h"
 #include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
+#include "views/View.TypeFreelancer.h"
+#include "views/View.TypeFreelancerTemplate.h"
+#include "views/View.TypeFreelancerTemplates.h"
+#include "views/View.TypeFreelancers.h"
 #include "views/View.TypeInvoices.h"
-#include "views/View.TypeProjects.h"
 #include "views/View.TypeProject.Bonuses.h"
+#include "views/View.TypeProjects.h"
 #include "views/View.TypeTaxations.h"
 #include "views/welcome/View.Welcome.h"
 
@@ -147,6 +151,26 @@ void MakeViewDictionaries(TFormMain* AMain)
   AMain->RegisterViewSwitch(ViewClass<TViewTypeTaxations>(),
                             MakeSwitchProc(AMain, ViewClass<TViewTypeTaxations>(), TSwitchMenuMark::Item("RectangleMenuItemTypeTaxations"),
                                            TSwitchReset::Standard));
+  // Freelancer types and their templates; a card opened from its list takes the list's selection.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancers>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancers>(), TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancers"),
+                                           TSwitchReset::Standard));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancer>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancer>(), TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancers"),
+                                           TSwitchReset::Standard, [](TViewBase* ATarget, TViewBase* APrev) {
+                                             if (const auto* list = qobject_cast<const TViewTypeFreelancers*>(APrev))
+                                               static_cast<TViewTypeFreelancer*>(ATarget)->SetEntity(list->SelectedTypeFreelancer());
+                                           }));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancerTemplates>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancerTemplates>(),
+                                           TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancerTemplates"), TSwitchReset::Standard));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancerTemplate>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancerTemplate>(),
+                                           TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancerTemplates"), TSwitchReset::Standard,
+                                           [](TViewBase* ATarget, TViewBase* APrev) {
+                                             if (const auto* list = qobject_cast<const TViewTypeFreelancerTemplates*>(APrev))
+                                               static_cast<TViewTypeFreelancerTemplate*>(ATarget)->SetEntity(list->SelectedEntity());
+                                           }));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }

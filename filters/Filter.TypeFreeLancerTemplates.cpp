@@ -1,0 +1,1 @@
+#include "filters/Filter.TypeFreeLancerTemplates.h"
