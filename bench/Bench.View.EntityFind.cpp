@@ -1,9 +1,9 @@
 // The search dialogs on the interface thread: a found page of 100 entries taken from its status
 // object into the grid, the paging bar and the choice marks with 5 or 20 cards of chosen entries
 // (target: under 30 ms), and one keystroke in the search field with the tick that follows it
-// (target: under 2 ms); for freelancer types (titles per language) and structures (plain titles).
+// (target: under 2 ms); for freelancer types (titles per language) and companies (plain titles).
 // Run headless (QT_QPA_PLATFORM=offscreen), pinned to one core.
-#include "views/View.Structures.Find.h"
+#include "views/View.Companies.Find.h"
 #include "views/View.TypeFreelancers.Find.h"
 
 #include "components/Component.StyleBook.h"
@@ -22,9 +22,9 @@ void FillItem(TTypeFreelancer& AItem, int AIndex)
   AItem.Title()->SetValue(QStringLiteral("en"), QStringLiteral("Freelancer type %1").arg(AIndex));
   AItem.SetVisible(true);
 }
-void FillItem(TStructure& AItem, int AIndex)
+void FillItem(TCompany& AItem, int AIndex)
 {
-  AItem.SetTitle(QStringLiteral("Структурное подразделение «Северо-Западный филиал» № %1").arg(AIndex));
+  AItem.SetTitle(QStringLiteral("Общество с ограниченной ответственностью «Северо-Западный филиал» № %1").arg(AIndex));
 }
 
 // A shown dialog in multiple choice with ACards of the page's entries chosen.
@@ -70,7 +70,7 @@ void BM_ShowFoundPage(benchmark::State& AState)
   }
 }
 BENCHMARK(BM_ShowFoundPage<TViewTypeFreelancersFind>)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShowFoundPage<TViewStructuresFind>)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowFoundPage<TViewCompaniesFind>)->Arg(20)->Unit(benchmark::kMillisecond);
 
 template <class TView>
 void BM_SearchKeystroke(benchmark::State& AState)
@@ -97,7 +97,7 @@ void BM_SearchKeystroke(benchmark::State& AState)
   }
 }
 BENCHMARK(BM_SearchKeystroke<TViewTypeFreelancersFind>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchKeystroke<TViewStructuresFind>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystroke<TViewCompaniesFind>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace BenchViewEntityFind
 
