@@ -1,6 +1,6 @@
 // The search dialogs on the interface thread: a found page of 100 entries taken from its status
 // object into the grid, the paging bar and the choice marks with 5 or 20 cards of chosen entries
-// (target: under 30 ms), and one keystroke in the search field with the tick that follows it
+// (target: under 30 ms; also with the 20 cards made again), and one keystroke in the search field with the tick that follows it
 // (target: under 2 ms); for freelancer types (titles per language) and companies (plain titles).
 // Run headless (QT_QPA_PLATFORM=offscreen), pinned to one core.
 #include "views/View.Companies.Find.h"
@@ -69,6 +69,25 @@ void BM_ShowFoundPage(benchmark::State& AState)
     QCoreApplication::processEvents();
   }
 }
+// The same with the cards of the choice made again, as a dialog opened with a choice does.
+template <class TView>
+void BM_ShowFoundPageAndCards(benchmark::State& AState)
+{
+  typename TView::List page;
+  const auto view = OpenView<TView>(page, int(AState.range(0)));
+  auto& status = *view->StatusListRetrieve();
+  for (auto _ : AState) {
+    AState.PauseTiming();
+    status.Entity()->Assign(&page);
+    status.SetRemoteState(TRemoteDataState::Success);
+    status.SetState(TDataState::Success);
+    AState.ResumeTiming();
+    view->CheckListRetrieve();
+    view->FillSelectedItemCards();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ShowFoundPageAndCards<TViewCompaniesFind>)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowFoundPage<TViewTypeFreelancersFind>)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowFoundPage<TViewCompaniesFind>)->Arg(20)->Unit(benchmark::kMillisecond);
 
