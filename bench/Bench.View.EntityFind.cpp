@@ -1,7 +1,8 @@
 // The search dialogs on the interface thread: a found page of 100 entries taken from its status
-// object into the grid, the paging bar and the choice marks with 5 or 20 cards of chosen entries
-// (target: under 30 ms; also with the 20 cards made again), and one keystroke in the search field with the tick that follows it
-// (target: under 2 ms); for freelancer types (titles per language) and companies (plain titles).
+// object into the grid, the paging bar and the choice marks with 5 or 20 cards of chosen entries,
+// also with the 20 cards made again (target: under 30 ms), and one keystroke in the search field
+// with the tick that follows it (target: under 2 ms); for freelancer types (titles per language)
+// and companies (plain titles).
 // Run headless (QT_QPA_PLATFORM=offscreen), pinned to one core.
 #include "views/View.Companies.Find.h"
 #include "views/View.TypeFreelancers.Find.h"
