@@ -8,7 +8,8 @@
 //   };
 //   class TViewTypeInvoicesFind;
 //   class TFormTypeInvoicesFind final
-//       : public TFormEntityFind<TViewTypeInvoicesFind, TTypeInvoicesFindOptions, TTypeInvoices>
+//       : public TFormEntityFind<TViewTypeInvoicesFind, TTypeInvoicesFindOptions, TTypeInvoices,
+//                                EntityFindByTitleAndFilter>  // the title overloads it offers, if any
 //   {
 //    public:
 //     TFormTypeInvoicesFind(QWidget* AParent, TBroker* ABroker);  // in the source, with ViewClass<TViewTypeInvoicesFind>()
@@ -33,6 +34,8 @@ template <class TSelf, class TFilter>
 class TEntityFindOptions : public TObject
 {
  public:
+  using FilterClass = TFilter;
+
   // TSelf's own members are not made yet: they start from their initialisers.
   TEntityFindOptions() : FFilter(std::make_unique<TFilter>())
   {
@@ -106,14 +109,27 @@ class TEntityFindOptions : public TObject
   std::unique_ptr<TFilter> FFilter;
 };
 
+// The title overloads of StartModal a host offers besides those by options: with a tenant id or
+// with a whole filter, each with the unselect switch (four arguments) and, where flagged, also
+// without it (three arguments, unselect not allowed). Their options are a single choice titled
+// "Выбор" (fixed, not translated) with ATitle above the search field.
+enum TEntityFindOverloads : unsigned {
+  EntityFindByOptions = 0,
+  EntityFindByTitleAndTenant = 1,
+  EntityFindByTitleAndTenantLocked = 2,
+  EntityFindByTitleAndFilter = 4,
+  EntityFindByTitleAndFilterLocked = 8,
+};
+
 // The modal host of a TViewEntityFind screen of class TView over a list of class TList with
 // options of class TOptions. TView may still be incomplete where the host's class is declared;
 // the concrete host's constructor, in its source, creates the screen.
-template <class TView, class TOptions, class TList>
+template <class TView, class TOptions, class TList, unsigned AOverloads = EntityFindByOptions>
 class TFormEntityFind : public TFormBaseFindV2
 {
  public:
   using Item = typename TList::ItemClass;
+  using Filter = typename TOptions::FilterClass;
 
   using TFormBaseFindV2::StartModal;
   // Runs the dialog with a copy of AOptions and of the entries already chosen (nothing given:
@@ -134,6 +150,33 @@ class TFormEntityFind : public TFormBaseFindV2
     if (ASelectedItem && ASelectedItem->Id() >= 0) selected.Add(ASelectedItem);
     return StartModal(AOptions, &selected);
   }
+  // A single choice among the entries of tenant AClientSystemId (below 0: no tenant condition),
+  // every other filter value at its default.
+  bool StartModal(const QString& ATitle, bool AIsUnselectEnable, qint64 AClientSystemId, const Item* ASelectedItem)
+    requires((AOverloads & EntityFindByTitleAndTenant) != 0)
+  {
+    TOptions options;
+    options.Filter()->SetClientSystemId(AClientSystemId);
+    return StartModalByTitle(options, ATitle, AIsUnselectEnable, ASelectedItem);
+  }
+  bool StartModal(const QString& ATitle, qint64 AClientSystemId, const Item* ASelectedItem)
+    requires((AOverloads & EntityFindByTitleAndTenantLocked) != 0)
+  {
+    return StartModal(ATitle, false, AClientSystemId, ASelectedItem);
+  }
+  // A single choice searched with a copy of AFilter (nothing given: the filter's defaults).
+  bool StartModal(const QString& ATitle, bool AIsUnselectEnable, const Filter* AFilter, const Item* ASelectedItem)
+    requires((AOverloads & EntityFindByTitleAndFilter) != 0)
+  {
+    TOptions options;
+    options.SetFilter(AFilter);
+    return StartModalByTitle(options, ATitle, AIsUnselectEnable, ASelectedItem);
+  }
+  bool StartModal(const QString& ATitle, const Filter* AFilter, const Item* ASelectedItem)
+    requires((AOverloads & EntityFindByTitleAndFilterLocked) != 0)
+  {
+    return StartModal(ATitle, false, AFilter, ASelectedItem);
+  }
 
   // The first chosen entry; nullptr when nothing is chosen or there is no screen.
   Item* SelectedItem() const { return EntityView() ? EntityView()->SelectedItem() : nullptr; }
@@ -144,4 +187,14 @@ class TFormEntityFind : public TFormBaseFindV2
 
  protected:
   TFormEntityFind(QWidget* AParent, RViewBaseFindV2 ARView, TBroker* ABroker) : TFormBaseFindV2(AParent, ARView, ABroker) {}
+
+ private:
+  bool StartModalByTitle(TOptions& AOptions, const QString& ATitle, bool AIsUnselectEnable, const Item* ASelectedItem)
+  {
+    AOptions.SetTitle(QStringLiteral("Выбор"));
+    AOptions.SetSearchTitle(ATitle);
+    AOptions.SetIsUnselect(AIsUnselectEnable);
+    AOptions.SetIsMultiSelect(false);
+    return StartModal(&AOptions, ASelectedItem);
+  }
 };

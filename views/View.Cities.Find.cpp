@@ -112,14 +112,12 @@ void TViewCitiesFind::SetCountryPicker(TCountryPicker AValue)
   ViewCitiesFind::CountryPickerRef() = std::move(AValue);
 }
 
-QString TViewCitiesFind::RetrieveItemTitle(int AIndex)
+QString TCitiesFindTraits::FoundTitle(const TCity& ACity, const TCitiesFindOptions& AOptions)
 {
-  if (AIndex < 0 || AIndex >= Items()->Count()) return QString();
-  const TCity* city = Items()->GetItem(AIndex);
-  QString title = city->Title();
-  if (const QString region = city->Region(); !region.isEmpty()) title += QStringLiteral(", ") + region;
-  if (GetOptions()->Country()->Id() < 0)
-    if (const QString country = city->Country(); !country.isEmpty()) title += QStringLiteral(", ") + country;
+  QString title = ACity.Title();
+  if (const QString region = ACity.Region(); !region.isEmpty()) title += QStringLiteral(", ") + region;
+  if (AOptions.Country()->Id() < 0)
+    if (const QString country = ACity.Country(); !country.isEmpty()) title += QStringLiteral(", ") + country;
   return title;
 }
 

@@ -30,6 +30,9 @@ struct TCitiesFindTraits
     AFilter.SetIsRegistration(AOptions.IsRegistration());
     AFilter.SetCountryId(AOptions.Country()->Id());
   }
+  // A found city: its name, its region and, while no country is chosen, its country's name.
+  // A chosen city's card shows its name alone.
+  static QString FoundTitle(const TCity& ACity, const TCitiesFindOptions& AOptions);
 };
 
 class TViewCitiesFind final : public TViewEntityFind<TCitiesFindTraits>
@@ -59,8 +62,6 @@ class TViewCitiesFind final : public TViewEntityFind<TCitiesFindTraits>
   TCities* SelectedCities() const { return SelectedItems(); }
   void SetSelectedCities(const TCities* AValue) { SetSelectedItems(AValue); }
 
-  // A found city: its name, its region and, while no country is chosen, its country's name.
-  QString RetrieveItemTitle(int AIndex) override;
   void ApplyScreenOptions() override;
   void BeforeSwitchToView() override;
   void DisableClicks() override;

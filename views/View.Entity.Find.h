@@ -9,14 +9,22 @@
 //     using List = TTypeInvoices;
 //     using Filter = TFilterTypeInvoices;
 //     using Options = TTypeInvoicesFindOptions;
-//     static constexpr auto SearchResponse = false;  // the filter's Response of every search
 //     static int StartRetrieve(TBroker*, const TBrokerTaskStatusPtr<List>&, const Filter*);
+//     // Optional: the filter's Response of every search (none: as the caller set it).
+//     static constexpr auto SearchResponse = TFilterResponseTypeInvoices::ComboBoxList;
+//     // Optional: where the typed text (trimmed; empty: no name condition) and the sort go,
+//     // instead of Title, IsSortAsc and IsSortByTitle.
+//     static void SearchIntoFilter(Filter&, const QString& AText, const Options&);
 //     // Optional: what the options add to every search, after the typed name.
 //     static void PrepareSearch(Filter&, const Options&);
+//     // Optional: an entry's title in the rows and the cards, and in the rows alone.
+//     static QString Title(const Item&);
+//     static QString FoundTitle(const Item&, const Options&);
 //   };
 //   class TViewTypeInvoicesFind final : public TViewEntityFind<TTypeInvoicesFindTraits> { Q_OBJECT ... };
 //
-// An item's Title() is shown as it is stored, or, when it is a TLocaleValue, in the screen's Locale.
+// Without Title, an item's Title() is shown as it is stored, or, when it is a TLocaleValue, in the
+// screen's Locale.
 #pragma once
 
 #include "controllers/Controller.Broker.Http.h"
@@ -92,7 +100,15 @@ class TViewEntityFind : public TViewBaseFindV2
   int RetrieveItemsCount() override { return FItems->Count(); }
   int RetrieveTotalPages() override { return FItems->TotalPages(); }
   qint64 RetrieveItemId(int AIndex) override { return ItemId(*FItems, AIndex); }
-  QString RetrieveItemTitle(int AIndex) override { return ItemTitle(*FItems, AIndex); }
+  QString RetrieveItemTitle(int AIndex) override
+  {
+    if constexpr (requires(const Item& AItem, const Options& AOptions) { TTraits::FoundTitle(AItem, AOptions); }) {
+      if (AIndex < 0 || AIndex >= FItems->Count()) return QString();
+      return TTraits::FoundTitle(*FItems->GetItem(AIndex), *FOptions);
+    } else {
+      return ItemTitle(*FItems, AIndex);
+    }
+  }
   TData* GetSelectedItems() override { return FSelectedItems.get(); }
   int RetrieveSelectedItemsCount() override { return FSelectedItems->Count(); }
   qint64 RetrieveSelectedItemId(int AIndex) override { return ItemId(*FSelectedItems, AIndex); }
@@ -139,8 +155,9 @@ class TViewEntityFind : public TViewBaseFindV2
   }
   // The page list only; there is no description to clear.
   void ClearList() override { FItems->Clear(); }
-  // The options' filter with the page, the page size, the short answer form and the typed name
-  // (trimmed), sorted by name ascending. A failure is logged and no search runs.
+  // The options' filter with the page, the page size, the answer form the traits ask for and the
+  // typed text (trimmed), sorted by name ascending unless the traits place text and sort
+  // themselves. A failure is logged and no search runs.
   void StartListRetrieve(int APage, int ACount) override
   {
     TViewBaseFindV2::StartListRetrieve(APage, ACount);
@@ -149,10 +166,15 @@ class TViewEntityFind : public TViewBaseFindV2
       filter.Assign(FOptions->Filter());
       filter.SetPage(APage > 0 ? APage : SelectedPage());
       filter.SetCount(ACount > 0 ? ACount : ItemsPerPage());
-      filter.SetResponse(TTraits::SearchResponse);
-      filter.SetTitle(TrimText(EditFilter->text()));
-      filter.SetIsSortAsc(true);
-      filter.SetIsSortByTitle(true);
+      if constexpr (requires { TTraits::SearchResponse; }) filter.SetResponse(TTraits::SearchResponse);
+      const QString text = TrimText(EditFilter->text());
+      if constexpr (requires(const Options& AOptions) { TTraits::SearchIntoFilter(filter, text, AOptions); }) {
+        TTraits::SearchIntoFilter(filter, text, *FOptions);
+      } else {
+        filter.SetTitle(text);
+        filter.SetIsSortAsc(true);
+        filter.SetIsSortByTitle(true);
+      }
       if constexpr (requires { TTraits::PrepareSearch(filter, *FOptions); }) TTraits::PrepareSearch(filter, *FOptions);
       TTraits::StartRetrieve(Broker(), FStatusListRetrieve, &filter);
     } catch (...) {
@@ -176,7 +198,9 @@ class TViewEntityFind : public TViewBaseFindV2
   {
     if (AIndex < 0 || AIndex >= AList.Count()) return QString();
     const Item* item = AList.GetItem(AIndex);
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(item->Title())>, TLocaleValue*>)
+    if constexpr (requires { TTraits::Title(*item); })
+      return TTraits::Title(*item);
+    else if constexpr (std::is_same_v<std::remove_cvref_t<decltype(item->Title())>, TLocaleValue*>)
       return item->Title()->GetValue(Locale());
     else
       return item->Title();

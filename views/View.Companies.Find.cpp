@@ -1,0 +1,1 @@
+#include "views/View.Companies.Find.h"

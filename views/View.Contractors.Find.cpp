@@ -1,0 +1,1 @@
+#include "views/View.Contractors.Find.h"

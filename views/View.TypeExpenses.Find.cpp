@@ -1,0 +1,1 @@
+#include "views/View.TypeExpenses.Find.h"
