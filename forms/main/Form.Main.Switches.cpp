@@ -14,6 +14,8 @@
 #include "views/View.TypeFreelancerTemplates.h"
 #include "views/View.TypeFreelancers.h"
 #include "views/View.TypeInvoices.h"
+#include "views/View.TypeMotivation.h"
+#include "views/View.TypeMotivations.h"
 #include "views/View.TypeProject.Bonuses.h"
 #include "views/View.TypeProjects.h"
 #include "views/View.TypeTaxations.h"
@@ -170,6 +172,17 @@ void MakeViewDictionaries(TFormMain* AMain)
                                            [](TViewBase* ATarget, TViewBase* APrev) {
                                              if (const auto* list = qobject_cast<const TViewTypeFreelancerTemplates*>(APrev))
                                                static_cast<TViewTypeFreelancerTemplate*>(ATarget)->SetEntity(list->SelectedEntity());
+                                           }));
+  // Motivation types and their card; opened from the list the card takes the list's selection,
+  // from any screen but help it starts cleared.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeMotivations>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeMotivations>(), TSwitchMenuMark::Item("RectangleMenuItemTypeMotivations"),
+                                           TSwitchReset::Standard));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeMotivation>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeMotivation>(), TSwitchMenuMark::Item("RectangleMenuItemTypeMotivations"),
+                                           TSwitchReset::Standard, [](TViewBase* ATarget, TViewBase* APrev) {
+                                             if (const auto* list = qobject_cast<const TViewTypeMotivations*>(APrev))
+                                               static_cast<TViewTypeMotivation*>(ATarget)->SetTypeMotivation(list->SelectedTypeMotivation());
                                            }));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
