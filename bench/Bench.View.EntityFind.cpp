@@ -1,9 +1,10 @@
 // The search dialogs on the interface thread: a found page of 100 entries taken from its status
-// object into the grid, the paging bar and the choice marks with 5 or 20 cards of chosen entries
-// (target: under 30 ms), and one keystroke in the search field with the tick that follows it
-// (target: under 2 ms); for freelancer types (titles per language) and structures (plain titles).
+// object into the grid, the paging bar and the choice marks with 5 or 20 cards of chosen entries,
+// also with the 20 cards made again (target: under 30 ms), and one keystroke in the search field
+// with the tick that follows it (target: under 2 ms); for freelancer types (titles per language)
+// and companies (plain titles).
 // Run headless (QT_QPA_PLATFORM=offscreen), pinned to one core.
-#include "views/View.Structures.Find.h"
+#include "views/View.Companies.Find.h"
 #include "views/View.TypeFreelancers.Find.h"
 
 #include "components/Component.StyleBook.h"
@@ -22,9 +23,9 @@ void FillItem(TTypeFreelancer& AItem, int AIndex)
   AItem.Title()->SetValue(QStringLiteral("en"), QStringLiteral("Freelancer type %1").arg(AIndex));
   AItem.SetVisible(true);
 }
-void FillItem(TStructure& AItem, int AIndex)
+void FillItem(TCompany& AItem, int AIndex)
 {
-  AItem.SetTitle(QStringLiteral("Структурное подразделение «Северо-Западный филиал» № %1").arg(AIndex));
+  AItem.SetTitle(QStringLiteral("Общество с ограниченной ответственностью «Северо-Западный филиал» № %1").arg(AIndex));
 }
 
 // A shown dialog in multiple choice with ACards of the page's entries chosen.
@@ -69,8 +70,27 @@ void BM_ShowFoundPage(benchmark::State& AState)
     QCoreApplication::processEvents();
   }
 }
+// The same with the cards of the choice made again, as a dialog opened with a choice does.
+template <class TView>
+void BM_ShowFoundPageAndCards(benchmark::State& AState)
+{
+  typename TView::List page;
+  const auto view = OpenView<TView>(page, int(AState.range(0)));
+  auto& status = *view->StatusListRetrieve();
+  for (auto _ : AState) {
+    AState.PauseTiming();
+    status.Entity()->Assign(&page);
+    status.SetRemoteState(TRemoteDataState::Success);
+    status.SetState(TDataState::Success);
+    AState.ResumeTiming();
+    view->CheckListRetrieve();
+    view->FillSelectedItemCards();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ShowFoundPageAndCards<TViewCompaniesFind>)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowFoundPage<TViewTypeFreelancersFind>)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShowFoundPage<TViewStructuresFind>)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowFoundPage<TViewCompaniesFind>)->Arg(20)->Unit(benchmark::kMillisecond);
 
 template <class TView>
 void BM_SearchKeystroke(benchmark::State& AState)
@@ -97,7 +117,7 @@ void BM_SearchKeystroke(benchmark::State& AState)
   }
 }
 BENCHMARK(BM_SearchKeystroke<TViewTypeFreelancersFind>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchKeystroke<TViewStructuresFind>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystroke<TViewCompaniesFind>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace BenchViewEntityFind
 

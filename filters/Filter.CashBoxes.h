@@ -13,7 +13,7 @@ struct TFilterCashBoxesFields
   qint64 ClientSystemId = -1;  // below 0: the tenant item goes empty (the session's tenant)
   TFilterResponseCashBoxes Response = TFilterResponseCashBoxes::ComboBoxList;
   QString Number;
-  QString Title;  // part of the name; sent trimmed, nothing when empty
+  QString Title;  // a fragment of the name; sent trimmed, nothing when empty
   bool IsDefault = false;
   bool IsCashBox = false;  // cash desks only; before IsAccount
   bool IsAccount = false;  // bank accounts only

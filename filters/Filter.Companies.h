@@ -11,7 +11,7 @@ struct TFilterCompaniesFields
 {
   qint64 ClientSystemId = -1;  // below 0: the tenant item goes empty (the session's tenant)
   TFilterResponseCompanies Response = TFilterResponseCompanies::ComboBoxList;
-  QString Title;  // part of the name, kept trimmed; empty: no name filter
+  QString Title;  // a fragment of the name, kept trimmed; empty: no name filter
   bool Visible = true;  // true: visible companies only
   bool IsSortByTitle = false;  // false: the service's order
   bool IsSortAsc = true;

@@ -10,7 +10,7 @@ struct TFilterContractorsFields
 {
   qint64 ClientSystemId = -1;  // below 0: the tenant item goes empty (the session's tenant)
   TFilterResponseContractors Response = TFilterResponseContractors::List;
-  QString Title;  // part of the name; sent trimmed, nothing when empty
+  QString Title;  // a fragment of the name; sent trimmed, nothing when empty
   bool IsSortByNumber = false;
   bool IsSortByTitle = false;  // the only sort sent: by the name
   bool IsSortByRating = false;

@@ -13,7 +13,8 @@ class TCashBoxesFindOptions final : public TEntityFindOptions<TCashBoxesFindOpti
   ERP_CLASS(TCashBoxesFindOptions)
 };
 
-class TFormCashBoxesFind final : public TFormEntityFind<TViewCashBoxesFind, TCashBoxesFindOptions, TCashBoxes, EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
+class TFormCashBoxesFind final : public TFormEntityFind<TViewCashBoxesFind, TCashBoxesFindOptions, TCashBoxes,
+                                      EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
 {
   Q_OBJECT
 

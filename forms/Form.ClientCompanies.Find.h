@@ -13,7 +13,8 @@ class TClientCompaniesFindOptions final : public TEntityFindOptions<TClientCompa
   ERP_CLASS(TClientCompaniesFindOptions)
 };
 
-class TFormClientCompaniesFind final : public TFormEntityFind<TViewClientCompaniesFind, TClientCompaniesFindOptions, TClientCompanies, EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
+class TFormClientCompaniesFind final : public TFormEntityFind<TViewClientCompaniesFind, TClientCompaniesFindOptions, TClientCompanies,
+                                      EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
 {
   Q_OBJECT
 

@@ -13,7 +13,8 @@ class TClientPeoplesFindOptions final : public TEntityFindOptions<TClientPeoples
   ERP_CLASS(TClientPeoplesFindOptions)
 };
 
-class TFormClientPeoplesFind final : public TFormEntityFind<TViewClientPeoplesFind, TClientPeoplesFindOptions, TClientPeoples, EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
+class TFormClientPeoplesFind final : public TFormEntityFind<TViewClientPeoplesFind, TClientPeoplesFindOptions, TClientPeoples,
+                                      EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
 {
   Q_OBJECT
 

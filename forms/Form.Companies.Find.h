@@ -13,7 +13,8 @@ class TCompaniesFindOptions final : public TEntityFindOptions<TCompaniesFindOpti
   ERP_CLASS(TCompaniesFindOptions)
 };
 
-class TFormCompaniesFind final : public TFormEntityFind<TViewCompaniesFind, TCompaniesFindOptions, TCompanies, EntityFindByTitleAndTenant | EntityFindByTitleAndTenantLocked>
+class TFormCompaniesFind final : public TFormEntityFind<TViewCompaniesFind, TCompaniesFindOptions, TCompanies,
+                                      EntityFindByTitleAndTenant | EntityFindByTitleAndTenantLocked>
 {
   Q_OBJECT
 

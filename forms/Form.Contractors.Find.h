@@ -13,7 +13,8 @@ class TContractorsFindOptions final : public TEntityFindOptions<TContractorsFind
   ERP_CLASS(TContractorsFindOptions)
 };
 
-class TFormContractorsFind final : public TFormEntityFind<TViewContractorsFind, TContractorsFindOptions, TContractors, EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
+class TFormContractorsFind final : public TFormEntityFind<TViewContractorsFind, TContractorsFindOptions, TContractors,
+                                      EntityFindByTitleAndFilter | EntityFindByTitleAndFilterLocked>
 {
   Q_OBJECT
 

@@ -13,7 +13,8 @@ class TStructuresFindOptions final : public TEntityFindOptions<TStructuresFindOp
   ERP_CLASS(TStructuresFindOptions)
 };
 
-class TFormStructuresFind final : public TFormEntityFind<TViewStructuresFind, TStructuresFindOptions, TStructures, EntityFindByTitleAndTenant | EntityFindByTitleAndTenantLocked>
+class TFormStructuresFind final : public TFormEntityFind<TViewStructuresFind, TStructuresFindOptions, TStructures,
+                                      EntityFindByTitleAndTenant | EntityFindByTitleAndTenantLocked>
 {
   Q_OBJECT
 

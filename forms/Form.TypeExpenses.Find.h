@@ -13,7 +13,8 @@ class TTypeExpensesFindOptions final : public TEntityFindOptions<TTypeExpensesFi
   ERP_CLASS(TTypeExpensesFindOptions)
 };
 
-class TFormTypeExpensesFind final : public TFormEntityFind<TViewTypeExpensesFind, TTypeExpensesFindOptions, TTypeExpenses, EntityFindByOptions>
+// No title overloads: every caller fills the options itself.
+class TFormTypeExpensesFind final : public TFormEntityFind<TViewTypeExpensesFind, TTypeExpensesFindOptions, TTypeExpenses>
 {
   Q_OBJECT
 

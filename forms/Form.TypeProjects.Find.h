@@ -13,7 +13,8 @@ class TTypeProjectsFindOptions final : public TEntityFindOptions<TTypeProjectsFi
   ERP_CLASS(TTypeProjectsFindOptions)
 };
 
-class TFormTypeProjectsFind final : public TFormEntityFind<TViewTypeProjectsFind, TTypeProjectsFindOptions, TTypeProjects, EntityFindByTitleAndFilter>
+class TFormTypeProjectsFind final : public TFormEntityFind<TViewTypeProjectsFind, TTypeProjectsFindOptions, TTypeProjects,
+                                      EntityFindByTitleAndFilter>
 {
   Q_OBJECT
 

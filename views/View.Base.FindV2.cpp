@@ -963,19 +963,24 @@ void TViewBaseFindV2::AddSelectedItemCard(const QString& ACode, const QString& A
     QToolButton* button = card.ButtonClose;
     connect(button, &QToolButton::clicked, this, [this, button] { ButtonSelectedItemCardCloseClick(button); });
 
-    card.LabelTitle = new QLabel(ATitle, card.PanelCard);
+    card.LabelTitle = new QLabel(card.PanelCard);
     card.LabelTitle->setObjectName(QStringLiteral("LabelTitle"));
+    // Titles come from the service: never read as markup.
+    card.LabelTitle->setTextFormat(Qt::PlainText);
+    card.LabelTitle->setText(ATitle);
     card.LabelTitle->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     card.LabelTitle->setWordWrap(false);
     card.LabelTitle->setFont(TStyleBook::MakeFont(BaseFontName(), BaseFontSize()));
 
     const TTextSettings settings = TTextSettings::FromLabel(card.LabelTitle);
-    const double w = CardLabelMargin + RetrieveTextWidth(ATitle + QLatin1Char('W'), &settings, 0) + CardHeight;
-    const int width = EvenPlusTwo(w);
-    card.PanelCard->resize(width, CardHeight);
-    card.LayoutButtonClose->setGeometry(width - CardHeight, 0, CardHeight, CardHeight);
+    // Measured as the label shows it: as plain text, markup included.
+    const QString measured = ATitle + QLatin1Char('W');
+    const double textWidth = std::max(RetrieveTextWidth(measured, &settings, 0), double(card.LabelTitle->fontMetrics().horizontalAdvance(measured)));
+    const double w = CardLabelMargin + textWidth + CardHeight;
+    card.Title = ATitle;
+    card.NaturalWidth = EvenPlusTwo(w);
     card.ButtonClose->setGeometry((CardHeight - CardCloseSize) / 2, (CardHeight - CardCloseSize) / 2, CardCloseSize, CardCloseSize);
-    card.LabelTitle->setGeometry(CardLabelMargin, 0, std::max(0, width - CardLabelMargin - CardHeight), CardHeight);
+    FitCard(card, card.NaturalWidth);
     card.PanelCard->show();
     FSelectedItemCards.append(card);
   } catch (...) {
@@ -983,6 +988,20 @@ void TViewBaseFindV2::AddSelectedItemCard(const QString& ACode, const QString& A
     LogFailure(QStringLiteral("AddSelectedItemCard"));
   }
   if (AIsRealign) RealignSelectedItemCards();
+}
+
+void TViewBaseFindV2::FitCard(TSelectedItemCard& ACard, int AMaxWidth)
+{
+  using namespace ViewBaseFindV2;
+  // Card widths stay even, as EvenPlusTwo makes them.
+  const int width = std::max(std::min(ACard.NaturalWidth, AMaxWidth & ~1), CardLabelMargin + CardHeight);
+  ACard.PanelCard->resize(width, CardHeight);
+  ACard.LayoutButtonClose->setGeometry(width - CardHeight, 0, CardHeight, CardHeight);
+  const int labelWidth = std::max(0, width - CardLabelMargin - CardHeight);
+  ACard.LabelTitle->setGeometry(CardLabelMargin, 0, labelWidth, CardHeight);
+  const bool isCut = width < ACard.NaturalWidth;
+  ACard.LabelTitle->setText(isCut ? ACard.LabelTitle->fontMetrics().elidedText(ACard.Title, Qt::ElideRight, labelWidth) : ACard.Title);
+  ACard.LabelTitle->setToolTip(isCut ? ACard.Title : QString());
 }
 
 void TViewBaseFindV2::FreeCard(TSelectedItemCard& ACard)
@@ -1050,6 +1069,12 @@ void TViewBaseFindV2::RealignSelectedItemCards()
   // The cards wrap at the visible width of the box.
   const int width = std::max(0, VertScrollBoxSelected->width() - VertScrollBoxSelected->verticalScrollBar()->sizeHint().width());
   LayoutSelected->resize(width, LayoutSelected->height());
+  // A card never reaches past the box: its title is elided instead.
+  const QMargins inner = LayoutSelected->contentsMargins();
+  for (TSelectedItemCard& card : FSelectedItemCards) {
+    const QMargins outer = TStyleBook::Margins(card.PanelCard);
+    FitCard(card, width - inner.left() - inner.right() - outer.left() - outer.right());
+  }
   const int h = EvenPlusTwo(RealignChildControls(LayoutSelected, 4, 6));
   LayoutSelected->resize(width, h);
   const QMargins padding = VertScrollBoxSelected->contentsMargins();

@@ -41,6 +41,10 @@ struct TSelectedItemCard
   // TagString holds the card's code: the entity's id as text, or its key.
   QToolButton* ButtonClose = nullptr;
   QLabel* LabelTitle = nullptr;
+  // The whole title and the width that shows it; a narrower box shows the card at its width with
+  // the title elided (the whole title as the tool tip).
+  QString Title;
+  int NaturalWidth = 0;
 };
 
 class TViewBaseFindV2 : public TViewBase
@@ -219,6 +223,8 @@ class TViewBaseFindV2 : public TViewBase
   bool IsMarkCell(int ACol, int ARow, bool AIsCheckBox);
   void StartDeferredRepaint();
   void FreeCard(TSelectedItemCard& ACard);
+  // Lays the card out at its natural width, or at AMaxWidth with its title elided.
+  static void FitCard(TSelectedItemCard& ACard, int AMaxWidth);
   void ApplyCardColors();
   void UpdateColumnWidths();
 

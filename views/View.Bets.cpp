@@ -148,6 +148,7 @@ bool PickClientSystemDialog(TViewBets* AView, TViewBets::TPick& AChoice)
   }
   TClientSystem current;
   current.SetId(AChoice.Id);
+  current.SetTitle(AChoice.Title);
   if (!form.StartModal(QStringLiteral("Выберите компанию"), false, nullptr, AChoice.Id >= 0 ? &current : nullptr, false)) return false;
   const TClientSystem* chosen = form.SelectedClientSystem();
   if (!chosen || chosen->Id() < 0) return false;

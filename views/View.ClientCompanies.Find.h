@@ -1,6 +1,6 @@
-// The screen of the client company search dialog: the tenant's clients, one page at a time, narrowed by the typed
-// text in the name the caller sorts by (the client's structure or its legal entity; with neither
-// sort the text narrows nothing).
+// The screen of the client company search dialog: the tenant's clients, one page at a time,
+// narrowed by the typed text in the name the caller sorts by (the client's structure or its legal
+// entity; with neither sort the text narrows nothing).
 #pragma once
 
 #include "controllers/client_company/Controller.ClientCompany.h"

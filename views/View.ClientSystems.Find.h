@@ -6,49 +6,36 @@
 #pragma once
 
 #include "controllers/client_system/Controller.ClientSystem.h"
-#include "views/View.Base.Find.h"
-
-#include <memory>
+#include "views/View.Dictionary.Find.h"
 
 class QCheckBox;
 class QLabel;
 
-class TViewClientSystemsFind final : public TViewBaseFind
+struct TClientSystemsFindTraits
+{
+  using Item = TClientSystem;
+  using List = TClientSystems;
+  using Filter = TFilterClientSystems;
+  static constexpr int (*StartRetrieve)(TBroker*, const TClientSystemsStatusPtr&, const TFilterClientSystems*) =
+      &StartClientSystemsRetrieve;
+};
+
+class TViewClientSystemsFind final : public TViewStatusListFind<TClientSystemsFindTraits>
 {
   Q_OBJECT
 
  public:
   TViewClientSystemsFind(QWidget* AParent, TBroker* ABroker);
-  ~TViewClientSystemsFind() override;
 
-  // The query every search starts from (owned by the screen).
-  TFilterClientSystems* Filter() const noexcept { return FFilter.get(); }
-  // A copy of AValue; nothing given: the filter's defaults.
-  void SetFilter(const TFilterClientSystems* AValue);
   // The sign-up wizard's mode: the template box is hidden and the filter's IsTemplate decides.
   bool IsRegistration() const;
   void SetIsRegistration(bool AValue);
-  // The chosen client system when it is on the page shown, else nullptr. Writing chooses its id
-  // (nothing given: none).
-  TClientSystem* SelectedClientSystem() const;
-  void SetSelectedClientSystem(const TClientSystem* AValue);
-  // The page shown and the status object of its search.
-  TClientSystems* ClientSystems() const noexcept { return FClientSystems.get(); }
-  const TClientSystemsStatusPtr& Status() const noexcept { return FStatus; }
+  // The chosen client system (see SelectedItem). Writing chooses a copy of it (nothing given: none).
+  TClientSystem* SelectedClientSystem() const { return SelectedItem(); }
+  void SetSelectedClientSystem(const TClientSystem* AValue) { SetSelectedItem(AValue); }
+  // The page shown.
+  TClientSystems* ClientSystems() const noexcept { return Items(); }
 
-  // ---- the answers to the base
-  TRemoteData* GetStatusListRetrieve() override;
-  int RetrieveCurrentPage() override;
-  int RetrieveItemsCount() override;
-  int RetrieveTotalPages() override;
-  qint64 RetrieveItemId(int AIndex) override;
-  // The name; a working client system adds its phone, a template its country.
-  QString RetrieveItemTitle(int AIndex) override;
-  void ApplyListRetrieve() override;
-  void ClearList() override;
-  void StartListRetrieve(int APage, int ACount) override;
-
-  void AfterSwitchToView() override;
   void BeforeSwitchToView() override;
   void InitializeView() override;
   void ResizeView() override;
@@ -57,12 +44,12 @@ class TViewClientSystemsFind final : public TViewBaseFind
   // typing pause.
   void CheckBoxIsTemplateChange();
 
- private:
-  void LogFailure(const char* AStep) const;
+ protected:
+  // The name; a working client system adds its phone, a template its country.
+  QString ItemTitle(const TClientSystem& AItem) const override;
+  void PrepareFilter(TFilterClientSystems& AFilter, const QString& AText) override;
 
+ private:
   QLabel* LabelIsTemplate = nullptr;
   QCheckBox* CheckBoxIsTemplate = nullptr;
-  TClientSystemsStatusPtr FStatus;
-  std::unique_ptr<TFilterClientSystems> FFilter;
-  std::unique_ptr<TClientSystems> FClientSystems;
 };

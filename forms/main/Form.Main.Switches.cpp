@@ -13,11 +13,13 @@
 #include "views/View.TypeFreelancerTemplate.h"
 #include "views/View.TypeFreelancerTemplates.h"
 #include "views/View.TypeFreelancers.h"
-#include "views/View.TypeProjects.h"
-#include "views/View.TypeProject.Bonuses.h"
+#include "views/View.TypeInvoices.h"
 #include "views/View.TypeMotivation.h"
 #include "views/View.TypeMotivations.h"
+#include "views/View.TypeProject.Bonuses.h"
+#include "views/View.TypeProjects.h"
 #include "views/View.TypeProperties.h"
+#include "views/View.TypeTaxations.h"
 #include "views/welcome/View.Welcome.h"
 
 TFormMain::TViewSwitchProc MakeSwitchProc(TFormMain* AMain, RViewBase AClass, TSwitchMenuMark AMark, TSwitchReset AReset, TSwitchContext AContext)
@@ -145,6 +147,13 @@ void MakeViewDictionaries(TFormMain* AMain)
   AMain->RegisterViewSwitch(ViewClass<TViewTypeProjectBonuses>(),
                             MakeSwitchProc(AMain, ViewClass<TViewTypeProjectBonuses>(), TSwitchMenuMark::Unchanged(), TSwitchReset::Standard,
                                            &HandOverTypeProjectBonuses));
+  // The payment and taxation types lists; back from help they keep their rows, filters and tenant.
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeInvoices>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeInvoices>(), TSwitchMenuMark::Item("RectangleMenuItemTypeInvoices"),
+                                           TSwitchReset::Standard));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeTaxations>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeTaxations>(), TSwitchMenuMark::Item("RectangleMenuItemTypeTaxations"),
+                                           TSwitchReset::Standard));
   // Freelancer types and their templates; a card opened from its list takes the list's selection.
   AMain->RegisterViewSwitch(ViewClass<TViewTypeFreelancers>(),
                             MakeSwitchProc(AMain, ViewClass<TViewTypeFreelancers>(), TSwitchMenuMark::Item("RectangleMenuItemTypeFreelancers"),

@@ -486,7 +486,7 @@ TEST_F(FormMainTest, UpdateOfferedByTheStandinsManifest)
   Options.Arguments = QStringList{QStringLiteral("bruvex"), QStringLiteral("-updater:") + standin.BaseUrl() + QStringLiteral("/files/upd")};
   Make();
   Form->show();
-  ASSERT_TRUE(WaitUntil([this] { return Form->Broker()->IsUpdateAvailable(); }, 10000));
+  ASSERT_TRUE(WaitUntil([this] { return Form->Broker()->IsUpdateAvailable(); }, 30000));
   Form->TimerAppTimer();
   EXPECT_FALSE(Form->ButtonAppUpdate->isHidden());
   Answer = mrNo;

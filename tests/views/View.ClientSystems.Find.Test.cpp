@@ -63,7 +63,7 @@ TEST(ClientSystemsFind, ARowAddsThePhoneOfAClientSystemOrTheCountryOfATemplate)
   EXPECT_EQ(view.RetrieveItemId(1), -1);
 }
 
-TEST(ClientSystemsFind, TheChoiceIsAnIdLookedUpOnThePageShown)
+TEST(ClientSystemsFind, ThePreselectedClientSystemIsKeptAndTakesTheValuesOfItsRowOnThePage)
 {
   TViewClientSystemsFind view(nullptr, nullptr);
   view.InitializeView();
@@ -71,11 +71,15 @@ TEST(ClientSystemsFind, TheChoiceIsAnIdLookedUpOnThePageShown)
   item.SetId(5);
   view.SetSelectedClientSystem(&item);
   EXPECT_EQ(view.SelectedItemId(), 5);
-  EXPECT_EQ(view.SelectedClientSystem(), nullptr) << "not on the page shown";
+  ASSERT_NE(view.SelectedClientSystem(), nullptr) << "the copy passed, while no page shows it";
+  EXPECT_EQ(view.SelectedClientSystem()->Title(), QString());
+  item.SetTitle(QStringLiteral("Демо"));
   view.Status()->Entity()->Add(&item);
   view.ApplyListRetrieve();
+  view.UpdateGridRows();
   ASSERT_NE(view.SelectedClientSystem(), nullptr);
   EXPECT_EQ(view.SelectedClientSystem()->Id(), 5);
+  EXPECT_EQ(view.SelectedClientSystem()->Title(), QStringLiteral("Демо"));
   view.SetSelectedClientSystem(nullptr);
   EXPECT_EQ(view.SelectedItemId(), -1);
 

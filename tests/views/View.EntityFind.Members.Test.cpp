@@ -31,11 +31,13 @@
 #include "forms/Form.Users.Find.h"
 #include "views/View.Entity.Find.TestSupport.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -277,6 +279,50 @@ TEST(EntityFindMembersTitles, AClientCompanyIsTitledByItsStructureAndItsLegalEnt
   }
 }
 
+// A card never reaches out of its box: a long name is elided (whole in the tool tip) and the
+// close button stays in view; a name is shown as it is written, never read as markup.
+TEST(EntityFindMembersTitles, CardsElideLongNamesAndShowMarkupAsText)
+{
+  TViewBaseFindV2::LazyRegisterView();
+  TViewCompaniesFind view(nullptr, nullptr);
+  view.resize(491, 570);
+  view.InitializeView();
+  TCompaniesFindOptions options;
+  options.SetIsMultiSelect(true);
+  view.SetOptions(&options);
+  view.show();
+  QCoreApplication::processEvents();
+  const QString longName = QStringLiteral("Общество с ограниченной ответственностью «Северо-Западная торгово-промышленная компания»");
+  const QString markup = QStringLiteral("<b>Ромашка</b>");
+  TCompanies chosen;
+  for (const QString& title : {longName, markup}) {
+    TCompany company;
+    company.SetId(chosen.Count() + 1);
+    company.SetTitle(title);
+    chosen.Add(&company);
+  }
+  view.SetSelectedItems(&chosen);
+  // The box of the cards as wide as the dialog lays it out.
+  view.VertScrollBoxSelected->resize(471, 64);
+  view.FillSelectedItemCards();
+  QCoreApplication::processEvents();
+  const QList<TSelectedItemCard>& cards = view.SelectedItemCards();
+  ASSERT_EQ(cards.size(), 2);
+  const int boxWidth = view.LayoutSelected->width();
+  for (const TSelectedItemCard& card : cards) {
+    EXPECT_LE(card.PanelCard->geometry().right(), boxWidth) << card.Title.toStdString();
+    EXPECT_LE(card.LayoutButtonClose->geometry().right(), card.PanelCard->width());
+  }
+  const QLabel& cut = *cards[0].LabelTitle;
+  EXPECT_TRUE(cut.text().endsWith(QChar(0x2026))) << cut.text().toStdString();
+  EXPECT_LE(cut.fontMetrics().horizontalAdvance(cut.text()), cut.width());
+  EXPECT_EQ(cut.toolTip(), longName);
+  const QLabel& plain = *cards[1].LabelTitle;
+  EXPECT_EQ(plain.text(), markup);
+  EXPECT_EQ(plain.textFormat(), Qt::PlainText);
+  EXPECT_TRUE(plain.toolTip().isEmpty());
+}
+
 template <class T>
 class EntityFindMembersLocal : public ::testing::Test
 {
@@ -459,6 +505,51 @@ TYPED_TEST(EntityFindMembersHost, TheTitleOverloadsRunASingleChoiceOverTheGivenT
     EXPECT_EQ(selected, run.Preselected >= 0 ? 1 : 0);
     EXPECT_EQ(tenant, 1);
   }
+}
+
+// Pictures of the companies dialog for a look by eye: single choice and multiple choice with
+// cards, long Cyrillic names in the rows and on the cards, in both themes. Taken only when
+// ERP_FIND_SHOTS names a folder.
+TEST_F(EntityFindMembersSearch, PicturesOfBothThemes)
+{
+  const QString folder = QString::fromLocal8Bit(qgetenv("ERP_FIND_SHOTS"));
+  if (folder.isEmpty()) GTEST_SKIP() << "set ERP_FIND_SHOTS to a folder to take the pictures";
+  const QString longName = QStringLiteral("Общество с ограниченной ответственностью «Северо-Западная торгово-промышленная компания» № %1");
+  TCompanies page;
+  for (int i = 1; i <= 12; ++i) {
+    TCompany company;
+    company.SetId(800000 + i);
+    company.SetTitle(i % 3 == 0 ? longName.arg(i) : QStringLiteral("ООО «Ромашка» № %1").arg(i));
+    page.Add(&company);
+  }
+  page.SetCurrentPage(1);
+  page.SetTotalPages(3);
+  for (const QString& theme : {QStringLiteral("light"), QStringLiteral("dark")})
+    for (const bool isMulti : {false, true}) {
+      TFormCompaniesFind form(nullptr, Broker);
+      form.ApplyTheme(QString(), theme, QStringLiteral("Arial"), 12, QStringLiteral("ru"));
+      TCompaniesFindOptions options;
+      options.SetTitle(QStringLiteral("Выбор"));
+      options.SetSearchTitle(QStringLiteral("Юридическое лицо"));
+      options.SetIsMultiSelect(isMulti);
+      TCompanies chosen;
+      for (const int i : {3, 4, 6}) chosen.Add(page.GetItem(i - 1));
+      WhenSearched(form, [&] {
+        auto* view = form.EntityView();
+        // The rows of the page above in place of the service's answer.
+        view->StatusListRetrieve()->Entity()->Assign(&page);
+        view->StatusListRetrieve()->SetState(TDataState::Success);
+        WaitUntil([&] {
+          form.TimerTasksTimer();
+          return view->StatusListRetrieve()->State() == TDataState::Idle;
+        }, 10000);
+        if (!isMulti) view->GridItemsCellClick(1, 2);
+        QCoreApplication::processEvents();
+        form.grab().save(folder + QStringLiteral("/TViewCompaniesFind_") + (isMulti ? QStringLiteral("multi_") : QStringLiteral("single_")) + theme +
+                         QStringLiteral(".png"));
+      });
+      form.StartModal(&options, isMulti ? &chosen : nullptr);
+    }
 }
 
 }  // namespace ViewEntityFindMembersTest

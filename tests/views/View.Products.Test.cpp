@@ -179,9 +179,6 @@ class ProductsScreen : public AuthTest::StandinBroker
   std::unique_ptr<TViewProducts> View;
 };
 
-}  // namespace ViewProductsTest
-
-using namespace ViewProductsTest;
 
 TEST(ProductsErrors, TheMaskChoosesTheLastMatchingMessageAndTheConnectionWins)
 {
@@ -589,3 +586,5 @@ TEST_F(ProductsScreen, PicturesOfBothThemes)
     View->hide();
   }
 }
+
+}  // namespace ViewProductsTest

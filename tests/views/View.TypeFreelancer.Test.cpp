@@ -164,9 +164,6 @@ class ViewTypeFreelancerCards : public ::testing::Test
   QString Path;
 };
 
-}  // namespace ViewTypeFreelancerTest
-
-using namespace ViewTypeFreelancerTest;
 
 TEST_F(ViewTypeFreelancerCards, EachCardEditsWithItsOwnLevelOfTheRight)
 {
@@ -249,3 +246,5 @@ TEST_F(ViewTypeFreelancerCards, ColumnWidthsAreSavedAndReadBack)
   EXPECT_EQ(QJsonDocument::fromJson(card->GetConfig().toUtf8()).object(),
             QJsonDocument::fromJson(R"({"Config":{"LocaleWidth":"201","TitleWidth":"350"}})").object());
 }
+
+}  // namespace ViewTypeFreelancerTest

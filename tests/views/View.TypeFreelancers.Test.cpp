@@ -201,9 +201,6 @@ class ViewTypeFreelancers : public ::testing::Test
   std::optional<TestGuards::TClockGuard> Clock;
 };
 
-}  // namespace ViewTypeFreelancersTest
-
-using namespace ViewTypeFreelancersTest;
 
 TEST_F(ViewTypeFreelancers, TheFirstPageAsksForFiftyWholeTypesOfTheTenantByNameAscending)
 {
@@ -611,3 +608,5 @@ TEST_F(ViewTypeFreelancers, PicturesOfBothThemes)
     ASSERT_TRUE(View->grab().save(folder + QStringLiteral("/type_freelancers_") + theme + QStringLiteral(".png")));
   }
 }
+
+}  // namespace ViewTypeFreelancersTest

@@ -223,15 +223,15 @@ TEST_F(TypeMotivationCard, TablesAndLeaderAreaFollowTheirKindsBoxes)
   OpenEditable(type.get());
   for (const TCase& c : cases) {
     View->SetTypeMotivation(type.get());
-    std::string clicks;
+    QString clicks;
     for (const auto& [col, row] : c.Clicks) {
       Click(col, row);
-      clicks += "(" + std::to_string(col) + "," + std::to_string(row) + ")";
+      clicks += QStringLiteral("(%1,%2)").arg(col).arg(row);
     }
-    EXPECT_EQ(Shown("LayoutGrid2"), c.Satisfaction) << clicks;
-    EXPECT_EQ(Shown("LayoutGrid3"), c.Deadline) << clicks;
-    EXPECT_EQ(Shown("LayoutGrid4"), c.Client) << clicks;
-    EXPECT_EQ(Shown("LayoutLeaderBonus"), c.Leader) << clicks;
+    EXPECT_EQ(Shown("LayoutGrid2"), c.Satisfaction) << clicks.toStdString();
+    EXPECT_EQ(Shown("LayoutGrid3"), c.Deadline) << clicks.toStdString();
+    EXPECT_EQ(Shown("LayoutGrid4"), c.Client) << clicks.toStdString();
+    EXPECT_EQ(Shown("LayoutLeaderBonus"), c.Leader) << clicks.toStdString();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "components/Component.GridHeader.h"
 #include "components/Component.StyleBook.h"
 #include "components/Helper.TMS.FMXGrid.h"
+#include "controllers/Auth.TestSupport.h"
 #include "controllers/Controller.Broker.h"
 #include "core/Core.Clock.h"
 #include "forms/main/Form.Main.Look.h"
@@ -119,21 +120,17 @@ QJsonObject BodyOf(const QJsonValue& AEntry)
   return QJsonDocument::fromJson(body.toString().toUtf8()).object();
 }
 
-class ViewTypeProjects : public ::testing::Test
+class ViewTypeProjects : public AuthTest::StandinBroker
 {
  protected:
   void SetUp() override
   {
-    ASSERT_TRUE(StandinIsBuilt());
     // The common texts ("warning") the main window registers at program start.
     RegisterFormMainTranslates();
-    ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
-    Broker = new TBroker();
-    Broker->SetBaseUrl(Standin.BaseUrl());
-    Broker->Start();
-    Broker->StartAuth(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword));
-    WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000);
-    ASSERT_EQ(Broker->Auth()->State(), TDataState::Success);
+    AuthTest::StandinBroker::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(SignIn(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword)),
+              TDataState::Success);
     Standin.ClearRequestLog();
     Clock.emplace(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
   }
@@ -141,11 +138,7 @@ class ViewTypeProjects : public ::testing::Test
   {
     View.reset();
     Main.reset();
-    if (Broker) {
-      Broker->ChildTerminate();
-      Broker->Terminate();
-      Broker = nullptr;
-    }
+    AuthTest::StandinBroker::TearDown();
   }
 
   // The screen entered as the main window would, with the rights given, its first page shown.
@@ -206,8 +199,6 @@ class ViewTypeProjects : public ::testing::Test
   int RowOf(const QString& ATitle) const { return int(Titles().indexOf(ATitle)) + 1; }
   TTMSFMXGrid* Grid() const { return View->findChild<TTMSFMXGrid*>(QStringLiteral("GridData")); }
 
-  TTestStandin Standin;
-  TBroker* Broker = nullptr;
   std::unique_ptr<TTestFormMain> Main;
   std::unique_ptr<TViewTypeProjectsProbe> View;
   RViewBase Next = nullptr;

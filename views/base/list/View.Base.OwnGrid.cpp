@@ -23,6 +23,7 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -439,6 +440,7 @@ void TViewBaseOwnGrid::ApplyScreenOptions()
     LabelClientSystemTitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colors.Font.name()));
     const QString& sheet = GridStyleSheet(TStyleBook::IsDark(Theme()));
     if (LayoutPages->styleSheet() != sheet) LayoutPages->setStyleSheet(sheet);
+    TintSortSign();
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("ApplyScreenOptions")));
   }
@@ -691,8 +693,10 @@ bool TViewBaseOwnGrid::IsNextPageAvailable() const
 
 void TViewBaseOwnGrid::SetItemsPerPageText()
 {
-  ButtonItemsPerPage->setText(TLocaleManager::GetLocaleValue(QStringLiteral("42"), QStringLiteral("На стр. #count"))
-                                  .replace(QStringLiteral("#count"), QString::number(FItemsPerPage)));
+  ApplyButtonStyle(ButtonItemsPerPage,
+                   TLocaleManager::GetLocaleValue(QStringLiteral("42"), QStringLiteral("На стр. #count"))
+                       .replace(QStringLiteral("#count"), QString::number(FItemsPerPage)),
+                   false);
 }
 
 void TViewBaseOwnGrid::ClearTitleFilter()
@@ -1177,6 +1181,18 @@ void TViewBaseOwnGrid::GridColumnClick()
   });
 }
 
+void TViewBaseOwnGrid::TintSortSign()
+{
+  const bool isAsc = TStyleBook::Tag(AnimationGridHeaderTitleColor) > 0;
+  QImage image = ResourceImage(isAsc ? QStringLiteral("res_sort_asc_black_48x48") : QStringLiteral("res_sort_desc_black_48x48"))
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(image.rect(), GridData->Colors().HeaderFont);
+  painter.end();
+  ImageGridHeaderTitleSort->SetBitmap(image);
+}
+
 void TViewBaseOwnGrid::FillTitleHeader(const QColor& AColor)
 {
   // A style sheet, not the palette: the window's style sheet would paint over a palette colour.
@@ -1190,6 +1206,7 @@ void TViewBaseOwnGrid::CheckHeaderFlash()
   FillTitleHeader(GridData->Colors().HeaderFill);
   // The end of the flash: the sort toggles and page 1 comes again.
   UpdateSortImage(true, ImageGridHeaderTitleSort, AnimationGridHeaderTitleColor);
+  TintSortSign();
   StartPage(1);
 }
 

@@ -266,6 +266,9 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   void WaitItemRetrieve(RViewBase& ANewView);
   void CheckHeaderFlash();
   void FillTitleHeader(const QColor& AColor);
+  // The sort sign's picture for the current direction in the header's font colour (the picture
+  // itself is black, which a dark header would swallow).
+  void TintSortSign();
   // Takes a finished step: a failure shown under its code, a success handed to ASuccess under the
   // lock; the status goes Idle. False while the step still runs.
   bool TakeStepResult(TOwnGridStep AStep, bool AIsWaitStep, const std::function<void(TBrokerTaskStatusBase*)>& ASuccess);

@@ -1,0 +1,27 @@
+// The screen of the property type search dialog: the visible property types of a client system (or, in the sign-up
+// wizard, of the chosen country) whose names hold the typed text, sorted by name.
+#pragma once
+
+#include "controllers/type_property/Controller.TypeProperty.h"
+#include "views/View.Dictionary.Find.h"
+
+class TViewTypePropertiesFind final : public TViewSharedListFind<TTypeProperty, TTypeProperties>
+{
+  Q_OBJECT
+
+ public:
+  using TViewSharedListFind::TViewSharedListFind;
+
+  // The country chosen in the sign-up wizard; -1: none (the client system's list is read).
+  qint64 RegistrationCountryId() const noexcept { return FRegistrationCountryId; }
+  void SetRegistrationCountryId(qint64 AValue) noexcept { FRegistrationCountryId = AValue; }
+  TTypeProperty* SelectedTypeProperty() const { return SelectedItem(); }
+  void SetSelectedTypeProperty(const TTypeProperty* AValue) { SetSelectedItem(AValue); }
+  void InitializeView() override;
+
+ protected:
+  void StartPage(int APage, int ACount, const QString& AText) override;
+
+ private:
+  qint64 FRegistrationCountryId = -1;
+};
