@@ -127,14 +127,21 @@ class TDictionaryTask : public TBrokerLegacyTask
   {
     return dynamic_cast<T*>(this->MemberData());
   }
-  // The entry of an answer into the caller's status (a status over a locked item only).
+  // The entry of an answer into the caller's status: a status over a locked item, or, for a plain
+  // item, a status over its holder (TBrokerTaskStatus<TBrokerLegacyStatusItem<TItem>>).
   template <class TItem>
   bool WriteCallerItem(const TItem& AItem) const noexcept
   {
-    if constexpr (std::is_base_of_v<TData, TItem>)
+    if constexpr (std::is_base_of_v<TData, TItem>) {
       return this->WriteCallerEntity(&AItem);
-    else
-      return false;
+    } else {
+      try {
+        TBrokerLegacyStatusItem<TItem> holder;
+        return holder.SetItem(&AItem) == 0 && this->WriteCallerEntity(&holder);
+      } catch (...) {
+        return false;
+      }
+    }
   }
 };
 
@@ -346,6 +353,11 @@ class TDictionaryCheckTask : public TDictionaryIdTask<TSelf, TDict>
       : TDictionaryIdTask<TSelf, TDict>(AOwner, ALocale, TDict::CheckMember, AId)
   {
   }
+  // Reporting into the caller's status (a TBrokerTaskStatus over TBrokerLegacyStatusCheck).
+  TDictionaryCheckTask(TObject* AOwner, const QString& ALocale, const TBrokerLegacyCaller& ACaller, qint64 AId)
+      : TDictionaryIdTask<TSelf, TDict>(AOwner, ALocale, TDict::CheckMember, AId, ACaller)
+  {
+  }
 
  protected:
   QString BuildUrl() const override
@@ -360,6 +372,11 @@ class TDictionaryCheckTask : public TDictionaryIdTask<TSelf, TDict>
   }
   bool ParseData(const QJsonValue&, const TBrokerPagesInfo&) override
   {
+    if (this->CallerStatus()) {
+      TBrokerLegacyStatusCheck answer;
+      answer.SetIsUsed(FIsUsed);
+      return this->WriteCallerEntity(&answer);
+    }
     if (auto* status = this->template MemberAs<TBrokerLegacyStatusCheck>()) status->SetIsUsed(FIsUsed);
     return true;
   }

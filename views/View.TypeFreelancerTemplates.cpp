@@ -190,6 +190,7 @@ TBrokerTaskStatusBase* TViewTypeFreelancerTemplates::StepStatus(TOwnGridStep ASt
     case TOwnGridStep::Retrieve: return FStatusEntityRetrieve.get();
     case TOwnGridStep::Update: return FStatusEntityUpdate.get();
     case TOwnGridStep::List: return FStatusEntitiesRetrieve.get();
+    case TOwnGridStep::Check: break;  // a delete here asks no check
   }
   return FStatusEntitiesRetrieve.get();
 }

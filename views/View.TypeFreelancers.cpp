@@ -185,6 +185,7 @@ TBrokerTaskStatusBase* TViewTypeFreelancers::StepStatus(TOwnGridStep AStep) cons
     case TOwnGridStep::Retrieve: return FStatusTypeFreelancerRetrieve.get();
     case TOwnGridStep::Update: return FStatusTypeFreelancerUpdate.get();
     case TOwnGridStep::List: return FStatusTypeFreelancersRetrieve.get();
+    case TOwnGridStep::Check: break;  // a delete here asks no check
   }
   return FStatusTypeFreelancersRetrieve.get();
 }

@@ -172,6 +172,7 @@ TBrokerTaskStatusBase* TViewTypeMotivations::StepStatus(TOwnGridStep AStep) cons
     case TOwnGridStep::Retrieve: return FStatusTypeMotivationRetrieve.get();
     case TOwnGridStep::Update: return FStatusTypeMotivationUpdate.get();
     case TOwnGridStep::List: return FStatusTypeMotivationsRetrieve.get();
+    case TOwnGridStep::Check: break;  // a delete here asks no check
   }
   return FStatusTypeMotivationsRetrieve.get();
 }

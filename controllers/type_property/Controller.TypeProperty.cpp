@@ -55,3 +55,31 @@ void StartTypePropertiesRetrieve(TBroker* ABroker, qint64 AClientSystemId, int A
                                                      AVisibleFilter, AIsSortById, AIsSortByTitle, AIsSortAsc,
                                                      ARegistrationCountryId);
 }
+
+int StartTypePropertyAdd(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const TTypeProperty* ATypeProperty)
+{
+  return StartDictionaryFor<TBrokerTaskTypePropertyAdd>(ABroker, AStatus, {.IsRefused = !ATypeProperty}, ATypeProperty);
+}
+
+int StartTypePropertyCheck(TBroker* ABroker, const TTypePropertyCheckStatusPtr& AStatus, qint64 ATypePropertyId)
+{
+  return StartDictionaryFor<TBrokerTaskTypePropertyCheck>(ABroker, AStatus, {.IsRefused = ATypePropertyId < 0}, ATypePropertyId);
+}
+
+int StartTypePropertyDelete(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, qint64 ATypePropertyId)
+{
+  return StartDictionaryFor<TBrokerTaskTypePropertyDelete>(ABroker, AStatus, {.IsRefused = ATypePropertyId < 0}, ATypePropertyId);
+}
+
+int StartTypePropertyUpdate(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const TTypeProperty* ATypeProperty)
+{
+  return StartDictionaryFor<TBrokerTaskTypePropertyUpdate>(ABroker, AStatus, {.IsRefused = !ATypeProperty || ATypeProperty->Id() < 0},
+                                                           ATypeProperty);
+}
+
+int StartTypePropertiesRetrieve(TBroker* ABroker, const TTypePropertiesStatusPtr& AStatus, const TTypePropertiesRetrieveArgs& AArgs)
+{
+  return StartDictionaryFor<TBrokerTaskTypePropertiesRetrieve>(ABroker, AStatus, {}, AArgs.ClientSystemId, AArgs.Page, AArgs.Count,
+                                                               AArgs.TitleFilter, AArgs.VisibleFilter, AArgs.IsSortById,
+                                                               AArgs.IsSortByTitle, AArgs.IsSortAsc, AArgs.RegistrationCountryId);
+}

@@ -1,5 +1,6 @@
 // Property types and the service ("/type_properties"): the reader of a property type and the five
-// operations of the older generation, whose results go into the broker's members. Add and update
+// operations of the older generation, whose results go into the broker's members or, started with
+// a status object, into that object, which its caller owns. Add and update
 // send the fields as "type_property[..]" query items of a POST or PUT without body; the list is
 // read either for the tenant or, before sign-in, for a country of the sign-up wizard.
 #pragma once
@@ -67,3 +68,19 @@ void StartTypePropertyUpdate(TBroker* ABroker, const TTypeProperty* ATypePropert
 void StartTypePropertiesRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int ACount,
                                  const QString& ATitleFilter, bool AVisibleFilter, bool AIsSortById,
                                  bool AIsSortByTitle, bool AIsSortAsc, qint64 ARegistrationCountryId);
+
+// Status objects a caller owns: an entry (add, update, delete), the in-use answer of a check, a page.
+using TTypePropertyStatus = TBrokerTaskStatus<TBrokerLegacyStatusItem<TTypeProperty>>;
+using TTypePropertyStatusPtr = std::shared_ptr<TTypePropertyStatus>;
+using TTypePropertyCheckStatus = TBrokerTaskStatus<TBrokerLegacyStatusCheck>;
+using TTypePropertyCheckStatusPtr = std::shared_ptr<TTypePropertyCheckStatus>;
+using TTypePropertiesStatus = TBrokerTaskStatus<TTypeProperties>;
+using TTypePropertiesStatusPtr = std::shared_ptr<TTypePropertiesStatus>;
+
+// The same operations into the caller's status: each begins it (previous result cleared, Waiting)
+// and queues the task; an id below 0 fails it at once and sends nothing. The answer of the start.
+int StartTypePropertyAdd(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const TTypeProperty* ATypeProperty);
+int StartTypePropertyCheck(TBroker* ABroker, const TTypePropertyCheckStatusPtr& AStatus, qint64 ATypePropertyId);
+int StartTypePropertyDelete(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, qint64 ATypePropertyId);
+int StartTypePropertyUpdate(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const TTypeProperty* ATypeProperty);
+int StartTypePropertiesRetrieve(TBroker* ABroker, const TTypePropertiesStatusPtr& AStatus, const TTypePropertiesRetrieveArgs& AArgs);

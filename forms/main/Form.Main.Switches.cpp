@@ -18,6 +18,7 @@
 #include "views/View.TypeMotivations.h"
 #include "views/View.TypeProject.Bonuses.h"
 #include "views/View.TypeProjects.h"
+#include "views/View.TypeProperties.h"
 #include "views/View.TypeTaxations.h"
 #include "views/welcome/View.Welcome.h"
 
@@ -184,6 +185,9 @@ void MakeViewDictionaries(TFormMain* AMain)
                                              if (const auto* list = qobject_cast<const TViewTypeMotivations*>(APrev))
                                                static_cast<TViewTypeMotivation*>(ATarget)->SetTypeMotivation(list->SelectedTypeMotivation());
                                            }));
+  AMain->RegisterViewSwitch(ViewClass<TViewTypeProperties>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewTypeProperties>(), TSwitchMenuMark::Item("RectangleMenuItemTypeProperties"),
+                                           TSwitchReset::Standard));
   AMain->RegisterViewSwitch(ViewClass<TViewWelcome>(),
                             MakeSwitchProc(AMain, ViewClass<TViewWelcome>(), TSwitchMenuMark::None(), TSwitchReset::Always));
 }

@@ -175,6 +175,17 @@ void TViewBaseOwnGrid::BuildControls()
   top->addSpacing(40);
   top->addWidget(ButtonAdd);
   top->addStretch(1);
+  if (FSetup.HasErrorLabel) {
+    LabelError = new QLabel(Container());
+    LabelError->setObjectName(QStringLiteral("LabelError"));
+    LabelError->setTextFormat(Qt::PlainText);
+    LabelError->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelError->setWordWrap(true);
+    LabelError->setStyleSheet(QStringLiteral("color: #E53935; background: transparent;"));
+    LabelError->hide();
+    top->addWidget(LabelError, 1);
+    top->addSpacing(10);
+  }
   top->addWidget(LayoutClientSystem);
   column->addLayout(top);
 
@@ -202,7 +213,10 @@ void TViewBaseOwnGrid::BuildControls()
   RectangleGridHeaderTitle->installEventFilter(new THeaderClick(RectangleGridHeaderTitle, [this] {
     if (FIsClicksEnabled) GridColumnClick();
   }));
-  LabelGridHeaderTitle = new QLabel(QStringLiteral("Название"), RectangleGridHeaderTitle);
+  QString titleCaption = QStringLiteral("Название");
+  for (const TOwnGridColumn& info : FSetup.Columns)
+    if (info.Kind == TOwnGridColumnKind::Title && !info.Caption.isEmpty()) titleCaption = info.Caption;
+  LabelGridHeaderTitle = new QLabel(titleCaption, RectangleGridHeaderTitle);
   LabelGridHeaderTitle->setObjectName(QStringLiteral("LabelGridHeaderTitle"));
   LabelGridHeaderTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
   TStyleBook::SetMargins(LabelGridHeaderTitle, QMargins(8, 4, 24, 0));
@@ -329,11 +343,17 @@ void TViewBaseOwnGrid::InitializeGridHeader()
   GridData->OnGetCellReadOnly = [this](int ACol, int ARow, bool& AIsReadOnly) {
     AIsReadOnly = !(ACol == ColumnOf(TOwnGridColumnKind::Title) && ARow >= 1 && FIsClicksEnabled && IsEditable());
   };
-  GridData->OnCellEditorCreated = [](int, int, QWidget* AEditor) {
+  GridData->OnCellEditorCreated = [this](int, int ARow, QWidget* AEditor) {
     auto* edit = qobject_cast<QLineEdit*>(AEditor);
     if (!edit) return;
     edit->setObjectName(QStringLiteral("EditTitle"));
     connect(edit, &QLineEdit::textEdited, edit, [edit] { edit->setProperty(IsTypedProperty, true); });
+    // The entry is held by its id: rows may move while the editor is open.
+    const int index = ARow - 1;
+    if (FSetup.IsTitleSentOnTyping && index >= 0 && index < ItemCount()) {
+      const qint64 id = ItemId(index);
+      connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& AText) { GridEditTyping(id, AText); });
+    }
   };
   GridData->OnCellEditDone = [this](int ACol, int ARow, QWidget* AEditor) {
     auto* edit = qobject_cast<QLineEdit*>(AEditor);
@@ -387,6 +407,8 @@ void TViewBaseOwnGrid::InitializeView()
   ImageGridHeaderTitleSort->show();
   TStyleBook::SetTag(AnimationGridHeaderTitleColor, 1);
   SetItemsPerPageText();
+  // The template button look, readable in both themes (the plain button's caption vanished on dark).
+  ApplyButtonStyle(ButtonItemsPerPage, ButtonItemsPerPage->text(), false);
   ApplyButtonRewindStyle(ButtonFirstPage, false);
   ApplyButtonArrowLeftStyle(ButtonPrevPage, false);
   ApplyButtonArrowRightStyle(ButtonNextPage, false);
@@ -601,6 +623,23 @@ bool TViewBaseOwnGrid::IsEditable() const
   return FRoleRight->IsDataAccess() && FRoleRight->IsView();
 }
 
+const TBaseList* TViewBaseOwnGrid::Paging() const
+{
+  return nullptr;
+}
+
+int TViewBaseOwnGrid::PageCurrent() const
+{
+  const TBaseList* paging = Paging();
+  return paging ? paging->CurrentPage() : 0;
+}
+
+int TViewBaseOwnGrid::PageTotal() const
+{
+  const TBaseList* paging = Paging();
+  return paging ? paging->TotalPages() : 0;
+}
+
 bool TViewBaseOwnGrid::IsItemDeletable(int) const
 {
   return true;
@@ -631,6 +670,7 @@ bool TViewBaseOwnGrid::IsBusy() const
 {
   for (const TOwnGridStep step : {TOwnGridStep::Add, TOwnGridStep::Delete, TOwnGridStep::Retrieve, TOwnGridStep::Update, TOwnGridStep::List})
     if (StepStatus(step)->State() != TDataState::Idle) return true;
+  if (FSetup.IsDeleteChecked && StepStatus(TOwnGridStep::Check)->State() != TDataState::Idle) return true;
   return StatusClientSystemsRetrieve()->State() == TDataState::Waiting || StatusAuthRoleRetrieve()->State() == TDataState::Waiting;
 }
 
@@ -643,14 +683,12 @@ int TViewBaseOwnGrid::VisibleColumnCount() const
 
 bool TViewBaseOwnGrid::IsPrevPageAvailable() const
 {
-  const TBaseList* paging = Paging();
-  return paging && paging->TotalPages() > 1 && paging->CurrentPage() > 1;
+  return PageTotal() > 1 && PageCurrent() > 1;
 }
 
 bool TViewBaseOwnGrid::IsNextPageAvailable() const
 {
-  const TBaseList* paging = Paging();
-  return paging && paging->TotalPages() > 1 && paging->CurrentPage() < paging->TotalPages();
+  return PageTotal() > 1 && PageCurrent() < PageTotal();
 }
 
 void TViewBaseOwnGrid::SetItemsPerPageText()
@@ -773,9 +811,8 @@ void TViewBaseOwnGrid::GridRowsClear()
 void TViewBaseOwnGrid::UpdatePages()
 {
   LayoutPages->show();
-  const TBaseList* paging = Paging();
-  const int total = paging ? paging->TotalPages() : 0;
-  const int current = paging ? paging->CurrentPage() : 0;
+  const int total = PageTotal();
+  const int current = PageCurrent();
   LabelCurrentPage->setText(total < 1 ? QString() : QString::number(current) + QStringLiteral(" / ") + QString::number(total));
   ButtonFirstPage->setEnabled(IsPrevPageAvailable());
   ButtonPrevPage->setEnabled(IsPrevPageAvailable());
@@ -821,6 +858,7 @@ void TViewBaseOwnGrid::ScreenTasks(RViewBase& ANewView)
       case 3: WaitItemAdd(); break;
       case 4: WaitItemDelete(); break;
       case 5: WaitItemRetrieve(ANewView); break;
+      case 6: WaitItemCheck(); break;
       default: break;
     }
   } catch (...) {
@@ -970,9 +1008,7 @@ bool TViewBaseOwnGrid::TakeStepResult(TOwnGridStep AStep, bool AIsWaitStep, cons
     if (!lock) {
       MakeError(QStringLiteral("#connection"));
     } else if (status->State() == TDataState::Failed) {
-      MakeError(status->RemoteState() == TRemoteDataState::Success
-                    ? StepCode(AStep) + QStringLiteral("[") + status->RemoteError() + QStringLiteral("]")
-                    : QStringLiteral("#connection"));
+      ShowStepFailure(AStep, status->RemoteState() == TRemoteDataState::Success, status->RemoteError());
     } else if (ASuccess) {
       ASuccess(status);
     }
@@ -980,6 +1016,11 @@ bool TViewBaseOwnGrid::TakeStepResult(TOwnGridStep AStep, bool AIsWaitStep, cons
   }
   if (AIsWaitStep) ApplyWaitState();
   return true;
+}
+
+void TViewBaseOwnGrid::ShowStepFailure(TOwnGridStep AStep, bool AIsAnswered, const QString& ARemoteError)
+{
+  MakeError(AIsAnswered ? StepCode(AStep) + QStringLiteral("[") + ARemoteError + QStringLiteral("]") : QStringLiteral("#connection"));
 }
 
 void TViewBaseOwnGrid::WaitPageRetrieve()
@@ -1016,6 +1057,28 @@ void TViewBaseOwnGrid::WaitItemUpdate()
 {
   // A failed update leaves the value entered on screen; the next retrieve shows the stored one.
   TakeStepResult(TOwnGridStep::Update, false, nullptr);
+}
+
+void TViewBaseOwnGrid::StartItemCheck(qint64) {}
+
+bool TViewBaseOwnGrid::IsCheckedItemInUse(TBrokerTaskStatusBase*) const
+{
+  return false;
+}
+
+void TViewBaseOwnGrid::WaitItemCheck()
+{
+  TakeStepResult(TOwnGridStep::Check, true, [this](TBrokerTaskStatusBase* AStatus) {
+    if (IsCheckedItemInUse(AStatus)) {
+      ShowStepFailure(TOwnGridStep::Check, true, QString());
+      return;
+    }
+    // The entry is found again by its id: the page may have changed meanwhile.
+    const int index = FSelectedId >= 0 ? ItemIndexOfId(FSelectedId) : -1;
+    if (index < 0) return;
+    StartItemDelete(index);
+    SetWaitState(4);
+  });
 }
 
 void TViewBaseOwnGrid::WaitItemAdd()
@@ -1076,7 +1139,9 @@ void TViewBaseOwnGrid::ButtonClientSystemClick()
     if (!TenantPicker()(this, GetCurrentClientSystemId(), EditClientSystem->text(), id, title)) return;
     FSelectedClientSystemId = id;
     SetEditTextNoTag(EditClientSystem, title, true);
-    const bool isMoved = FSetup.IsTenantMoveGuarded ? !LayoutClientSystem->isHidden() && id >= 0 : true;
+    const bool isMoved = !FSetup.IsTenantMovedToUser             ? false
+                         : FSetup.IsTenantMoveGuarded ? !LayoutClientSystem->isHidden() && id >= 0
+                                                      : true;
     if (isMoved) {
       TAuth* auth = Broker()->Auth();
       TDataLock lock(auth);
@@ -1161,17 +1226,17 @@ void TViewBaseOwnGrid::ButtonFirstPageClick()
 
 void TViewBaseOwnGrid::ButtonPrevPageClick()
 {
-  if (IsPrevPageAvailable()) StartPage(Paging()->CurrentPage() - 1);
+  if (IsPrevPageAvailable()) StartPage(PageCurrent() - 1);
 }
 
 void TViewBaseOwnGrid::ButtonNextPageClick()
 {
-  if (IsNextPageAvailable()) StartPage(Paging()->CurrentPage() + 1);
+  if (IsNextPageAvailable()) StartPage(PageCurrent() + 1);
 }
 
 void TViewBaseOwnGrid::ButtonLastPageClick()
 {
-  if (IsNextPageAvailable()) StartPage(Paging()->TotalPages());
+  if (IsNextPageAvailable()) StartPage(PageTotal());
 }
 
 void TViewBaseOwnGrid::GridButtonTitleClick(qint64 AId)
@@ -1202,8 +1267,13 @@ void TViewBaseOwnGrid::GridButtonDeleteClick(qint64 AId)
     const int index = ItemIndexOfId(AId);
     if (isYes && index >= 0 && Broker()) {
       FSelectedId = AId;
-      StartItemDelete(index);
-      SetWaitState(4);
+      if (FSetup.IsDeleteChecked) {
+        StartItemCheck(AId);
+        SetWaitState(6);
+      } else {
+        StartItemDelete(index);
+        SetWaitState(4);
+      }
     }
     ApplyWaitState();
   });
@@ -1225,10 +1295,35 @@ void TViewBaseOwnGrid::GridEditChange(qint64 AId, const QString& AText)
   RunHandler(LogPrefix(QStringLiteral("GridEditChange")), [this, AId, AText] {
     const int index = AId >= 0 ? ItemIndexOfId(AId) : -1;
     if (index < 0 || !IsEditable() || !Broker()) return;
-    const QString text = TrimText(AText);
+    const QString text = FSetup.IsTitleSentOnTyping ? AText : TrimText(AText);
     SetItemTitle(index, Locale(), text);
     const int col = ColumnOf(TOwnGridColumnKind::Title);
     if (col >= 0 && index < FGridRows) GridData->SetCells(col, index + 1, text);
     StartItemUpdate(index);
   });
+}
+
+void TViewBaseOwnGrid::GridEditTyping(qint64 AId, const QString& AText)
+{
+  RunHandler(LogPrefix(QStringLiteral("GridEditTyping")), [this, AId, AText] {
+    // Only the label: the open editor and the clicks stay as they are.
+    SetErrorLabel(QString());
+    const int index = AId >= 0 ? ItemIndexOfId(AId) : -1;
+    if (index < 0 || !IsEditable() || !Broker()) return;
+    // As typed, spaces included: the service keeps what stands in the editor.
+    SetItemTitle(index, Locale(), AText);
+    StartItemUpdate(index);
+  });
+}
+
+void TViewBaseOwnGrid::SetErrorLabel(const QString& AText)
+{
+  if (!LabelError) return;
+  LabelError->setText(AText);
+  LabelError->setVisible(!AText.isEmpty());
+}
+
+QString TViewBaseOwnGrid::ErrorText() const
+{
+  return LabelError && !LabelError->isHidden() ? LabelError->text() : QString();
 }

@@ -12,7 +12,7 @@
 // user's typing, ticking and clicking reach the hooks that send.
 //
 // Wait states: 0 idle (page retrieve, update outcome, typing pause), 1 role, 2 tenant list,
-// 3 add, 4 delete, 5 single retrieve before the card opens.
+// 3 add, 4 delete, 5 single retrieve before the card opens, 6 in-use check before a delete.
 #pragma once
 
 #include "views/View.Base.AuthRole.h"
@@ -52,7 +52,7 @@ struct TOwnGridColumn
 enum class TOwnGridRightLevel { DataAccessAndView, Admin };
 
 // The server operations of a list; each has its error code and text.
-enum class TOwnGridStep { Add, Delete, Retrieve, Update, List };
+enum class TOwnGridStep { Add, Delete, Retrieve, Update, List, Check };
 
 struct TOwnGridError
 {
@@ -78,11 +78,21 @@ struct TOwnGridSetup
   // A tenant chosen in the selector becomes the user's current one only while the selector is
   // shown and the id is 0 or more (else: always).
   bool IsTenantMoveGuarded = true;
+  // False: the choice is the screen's alone and the user's current tenant stays.
+  bool IsTenantMovedToUser = true;
   // Choosing a tenant empties the title filter.
   bool IsFilterClearedByTenant = true;
   QString TenantCaption = QStringLiteral("Клиент ERP");
   QString TenantDialogTitle = QStringLiteral("Выберите клиента ERP:");
   QString DeleteQuestionText;
+  // A delete first asks the service whether the entry is in use (StartItemCheck) and stops there
+  // when it is.
+  bool IsDeleteChecked = false;
+  // Every keystroke in the title editor sends the title as typed, and its commit once more; the
+  // title is then never trimmed.
+  bool IsTitleSentOnTyping = false;
+  // Failures show in a label of the header ("LabelError") instead of toasts (ShowStepFailure).
+  bool HasErrorLabel = false;
   // Checked by MakeError in this order; the first present code wins.
   std::vector<TOwnGridError> Errors;
 };
@@ -153,7 +163,9 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   // Data rows the grid shows.
   int GridRowCount() const;
   // Whether a task of the screen runs or its outcome is not taken yet.
-  bool IsBusy() const;
+  virtual bool IsBusy() const;
+  // The error label's text while it shows (empty without the label).
+  QString ErrorText() const;
 
   // ---- handlers (the controls' events land here; public so that a test plays the user)
   void ButtonAddClick();
@@ -171,6 +183,8 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   void GridCheckBoxChange(qint64 AId, int ATag, bool AIsChecked);
   // A title the user typed and committed (Enter or leaving the editor).
   void GridEditChange(qint64 AId, const QString& AText);
+  // A keystroke in the title editor (with IsTitleSentOnTyping): the text as it stands is sent.
+  void GridEditTyping(qint64 AId, const QString& AText);
   // Opens the title editor of data row AIndex (when the user may edit).
   void OpenTitleEditor(int AIndex);
 
@@ -183,7 +197,10 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   virtual QString ItemTitle(int AIndex) const = 0;
   virtual bool ItemChecked(int AIndex, int ATag) const = 0;
   virtual bool IsItemDeletable(int AIndex) const;
-  virtual const TBaseList* Paging() const = 0;
+  // The page shown and the page count: by default those of Paging() (0 without it).
+  virtual const TBaseList* Paging() const;
+  virtual int PageCurrent() const;
+  virtual int PageTotal() const;
   virtual void ClearItems() = 0;
   // ---- edits of an entry before its update goes out
   virtual void SetItemTitle(int AIndex, const QString& ALocale, const QString& AText) = 0;
@@ -194,6 +211,10 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   virtual void StartItemUpdate(int AIndex) = 0;
   virtual void StartItemDelete(int AIndex) = 0;
   virtual void StartItemRetrieve(int AIndex) = 0;
+  // With IsDeleteChecked: asks whether the entry of id AId is in use (StepStatus(Check)).
+  virtual void StartItemCheck(qint64 AId);
+  // Under the check status's lock, after its success: whether the entry is in use.
+  virtual bool IsCheckedItemInUse(TBrokerTaskStatusBase* AStatus) const;
   // The status object of a step (never nullptr).
   virtual TBrokerTaskStatusBase* StepStatus(TOwnGridStep AStep) const = 0;
   // ---- successful outcomes, called under the status object's lock
@@ -206,6 +227,13 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   virtual void DeleteItem(int AIndex) = 0;
   // The card the single retrieve opens.
   virtual RViewBase CardClass() const = 0;
+  // A failed step: by default a toast of the step's code (AIsAnswered: the service refused it,
+  // with ARemoteError; else the connection message).
+  virtual void ShowStepFailure(TOwnGridStep AStep, bool AIsAnswered, const QString& ARemoteError);
+  // Takes the outcome of in-place edits (idle step): by default that of StepStatus(Update).
+  virtual void WaitItemUpdate();
+  // Writes the error label (with HasErrorLabel): shown only with a text.
+  void SetErrorLabel(const QString& AText);
 
   const TOwnGridSetup& Setup() const noexcept { return FSetup; }
   TTMSFMXGrid* Grid() const noexcept { return GridData; }
@@ -232,7 +260,7 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   void FitClientSystemWidth();
   void WaitIdle();
   void WaitPageRetrieve();
-  void WaitItemUpdate();
+  void WaitItemCheck();
   void WaitItemAdd();
   void WaitItemDelete();
   void WaitItemRetrieve(RViewBase& ANewView);
@@ -252,6 +280,7 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
 
   // Controls (found by object name).
   QLabel* LabelHeaderTitle = nullptr;
+  QLabel* LabelError = nullptr;
   QToolButton* SpeedButtonBookmark = nullptr;
   QPushButton* ButtonAdd = nullptr;
   QWidget* LayoutClientSystem = nullptr;

@@ -1,0 +1,287 @@
+#include "views/View.TypeProperties.h"
+
+#include "core/Core.Logging.h"
+
+namespace ViewTypeProperties {
+
+// The right "type_properties" comes with the program's table of rights (Model.RoleRights).
+const bool Registered = [] {
+  try {
+    TViewFactory::ViewRegister(ViewClass<TViewTypeProperties>());
+  } catch (...) {
+    LogCurrentException(QStringLiteral("[View.TypeProperties.DoInitialize] exception: "));
+  }
+  return true;
+}();
+
+struct TErrorText
+{
+  quint64 Flag;
+  const char* Text;
+};
+// In the order of the mask's table: the last set bit wins.
+const TErrorText ErrorTexts[] = {
+    {TViewTypeProperties::ErrorAdd, "Не удается добавить новый тип юридического статуса"},
+    {TViewTypeProperties::ErrorInUse, "Тип юридического статуса используется, удаление невозможно"},
+    {TViewTypeProperties::ErrorDelete, "Не удается удалить тип юридического статуса"},
+    {TViewTypeProperties::ErrorUpdate, "Не удается обновить тип юридического статуса"},
+};
+
+TOwnGridSetup MakeSetup()
+{
+  TOwnGridSetup setup;
+  setup.HeaderTitle = QStringLiteral("РЕЕСТР ТИПОВ ЮРИДИЧЕСКОГО СТАТУСА");
+  setup.RightKey = QStringLiteral("type_properties");
+  setup.RightLevel = TOwnGridRightLevel::DataAccessAndView;
+  setup.Columns = {
+      {TOwnGridColumnKind::Title, QStringLiteral("Название статуса"), 350, QStringLiteral("TitleWidth"), 1, QString()},
+      {TOwnGridColumnKind::CheckBox, QStringLiteral("Отображение"), 140, QStringLiteral("VisibleWidth"), TViewTypeProperties::TagVisible,
+       QStringLiteral("Visible")},
+      {TOwnGridColumnKind::DeleteButton, QStringLiteral("Удаление"), 88, QStringLiteral("DeleteWidth"), 3, QStringLiteral("Delete")},
+  };
+  setup.IsDeleteColumnOnlyWhenEditable = true;
+  setup.HasClearFilters = false;
+  setup.IsFilterClearedByDefaults = true;
+  setup.IsTemplateTenants = false;
+  setup.IsTenantMovedToUser = false;
+  setup.IsFilterClearedByTenant = false;
+  setup.TenantCaption = QStringLiteral("Выбор компании");
+  setup.TenantDialogTitle = QStringLiteral("Выберите компанию");
+  setup.DeleteQuestionText = QStringLiteral("Вы действительно желаете удалить строку?");
+  setup.IsDeleteChecked = true;
+  setup.IsTitleSentOnTyping = true;
+  setup.HasErrorLabel = true;
+  return setup;
+}
+
+}  // namespace ViewTypeProperties
+
+TViewTypeProperties::TViewTypeProperties(QWidget* AParent, TBroker* ABroker)
+    : TViewBaseOwnGrid(AParent, ABroker, ViewTypeProperties::MakeSetup()),
+      FStatusTypePropertyAdd(std::make_shared<TTypePropertyStatus>()),
+      FStatusTypePropertyCheck(std::make_shared<TTypePropertyCheckStatus>()),
+      FStatusTypePropertyDelete(std::make_shared<TTypePropertyStatus>()),
+      FStatusTypePropertiesRetrieve(std::make_shared<TTypePropertiesStatus>()),
+      FStatusIdle(std::make_shared<TTypePropertyStatus>()),
+      FTypeProperties(std::make_unique<TTypeProperties>())
+{
+}
+
+TViewTypeProperties::~TViewTypeProperties()
+{
+  TData::WaitAndFree(FStatusTypePropertyAdd, 10);
+  TData::WaitAndFree(FStatusTypePropertyCheck, 10);
+  TData::WaitAndFree(FStatusTypePropertyDelete, 10);
+  TData::WaitAndFree(FStatusTypePropertiesRetrieve, 10);
+  for (TTypePropertyStatusPtr& save : FSaves) TData::WaitAndFree(save, 10);
+}
+
+void TViewTypeProperties::InitializeHelp()
+{
+  QStringList& help = HelpRef();
+  help.clear();
+  help << QStringLiteral("Данный реестр нужен для того, чтобы стандартизировать названия юридических статусов в системе.") << QString()
+       << QStringLiteral("С помощью этого экрана вы можете добавить новые типы юридического статуса, которые станут доступны в выборе на "
+                         "экране «Профиль пользователя», «Профиль клиента-компании», «Новая заявка».")
+       << QString()
+       << QStringLiteral("В любой момент вы можете поменять название юридического статуса. Но будьте осторожны с этой возможностью, так как "
+                         "в этом случае это название поменяется у всех пользователей которые его используют.")
+       << QString()
+       << QStringLiteral("Если вы хотите удалить название юридического статуса, убедитесь, что он не используется ни одним пользователем или "
+                         "клиентом-компании системы. Сделать это можно на экране «Профиль пользователя» и в «Реестре компаний-клиентов». "
+                         "Для того, чтобы исключить позицию из выбора достаточно снять галочку «Показывать».");
+}
+
+QString TViewTypeProperties::ErrorMaskText(quint64 AErrorMask)
+{
+  if (AErrorMask & (ErrorConnection | ErrorServer)) return QStringLiteral("Отсутствует соединение с Интернет.");
+  QString text;
+  for (const ViewTypeProperties::TErrorText& entry : ViewTypeProperties::ErrorTexts)
+    if (AErrorMask & entry.Flag) text = QString::fromUtf8(entry.Text);
+  return text;
+}
+
+void TViewTypeProperties::MakeError(quint64 AErrorMask)
+{
+  SetErrorLabel(ErrorMaskText(AErrorMask));
+  HideWait();
+  EnableClicks();
+}
+
+void TViewTypeProperties::ShowStepFailure(TOwnGridStep AStep, bool AIsAnswered, const QString&)
+{
+  quint64 mask = ErrorConnection;
+  if (AIsAnswered) {
+    switch (AStep) {
+      case TOwnGridStep::Add: mask = ErrorAdd; break;
+      case TOwnGridStep::Check: mask = ErrorInUse; break;
+      case TOwnGridStep::Delete: mask = ErrorDelete; break;
+      case TOwnGridStep::Update: mask = ErrorUpdate; break;
+      case TOwnGridStep::Retrieve:
+      case TOwnGridStep::List: mask = ErrorServer; break;
+    }
+  }
+  MakeError(mask);
+}
+
+bool TViewTypeProperties::IsBusy() const
+{
+  return !FSaves.isEmpty() || TViewBaseOwnGrid::IsBusy();
+}
+
+void TViewTypeProperties::WaitItemUpdate()
+{
+  // Each save's own outcome, in the order sent: a refused one shows the update error, one that got
+  // no answer the connection message. A failed save leaves the name typed on screen.
+  quint64 mask = 0;
+  for (qsizetype i = 0; i < FSaves.size();) {
+    const TDataState state = FSaves[i]->State();
+    if (state == TDataState::Waiting || state == TDataState::Idle) {
+      ++i;
+      continue;
+    }
+    if (state == TDataState::Failed) mask |= FSaves[i]->RemoteState() == TRemoteDataState::Success ? ErrorUpdate : ErrorConnection;
+    FSaves.removeAt(i);
+  }
+  if (mask) SetErrorLabel(ErrorMaskText(mask));
+}
+
+int TViewTypeProperties::ItemCount() const
+{
+  return FTypeProperties->Count();
+}
+
+qint64 TViewTypeProperties::ItemId(int AIndex) const
+{
+  return FTypeProperties->GetItem(AIndex)->Id();
+}
+
+int TViewTypeProperties::ItemIndexOfId(qint64 AId) const
+{
+  return FTypeProperties->IndexOfById(AId);
+}
+
+QString TViewTypeProperties::ItemTitle(int AIndex) const
+{
+  return FTypeProperties->GetItem(AIndex)->Title();
+}
+
+bool TViewTypeProperties::ItemChecked(int AIndex, int ATag) const
+{
+  return ATag == TagVisible && FTypeProperties->GetItem(AIndex)->Visible();
+}
+
+int TViewTypeProperties::PageCurrent() const
+{
+  return FTypeProperties->CurrentPage();
+}
+
+int TViewTypeProperties::PageTotal() const
+{
+  return FTypeProperties->TotalPages();
+}
+
+void TViewTypeProperties::ClearItems()
+{
+  FTypeProperties->Clear();
+}
+
+void TViewTypeProperties::SetItemTitle(int AIndex, const QString&, const QString& AText)
+{
+  FTypeProperties->GetItem(AIndex)->SetTitle(AText);
+}
+
+void TViewTypeProperties::SetItemChecked(int AIndex, int ATag, bool AValue)
+{
+  if (ATag == TagVisible) FTypeProperties->GetItem(AIndex)->SetVisible(AValue);
+}
+
+void TViewTypeProperties::StartListRetrieve(const TOwnGridQuery& AQuery)
+{
+  // Hidden types are listed too; the tenant's own list, not the sign-up one.
+  TTypePropertiesRetrieveArgs args;
+  args.ClientSystemId = AQuery.ClientSystemId;
+  args.Page = AQuery.Page;
+  args.Count = AQuery.Count;
+  args.TitleFilter = AQuery.Title;
+  args.VisibleFilter = false;
+  args.IsSortById = false;
+  args.IsSortByTitle = AQuery.IsSortByTitle;
+  args.IsSortAsc = AQuery.IsSortAsc;
+  args.RegistrationCountryId = -1;
+  ::StartTypePropertiesRetrieve(Broker(), FStatusTypePropertiesRetrieve, args);
+}
+
+void TViewTypeProperties::StartItemAdd(qint64 AClientSystemId)
+{
+  TTypeProperty item;
+  item.SetClientSystemId(AClientSystemId);
+  item.SetVisible(true);
+  item.SetTitle(QString());
+  ::StartTypePropertyAdd(Broker(), FStatusTypePropertyAdd, &item);
+}
+
+void TViewTypeProperties::StartItemUpdate(int AIndex)
+{
+  auto save = std::make_shared<TTypePropertyStatus>();
+  ::StartTypePropertyUpdate(Broker(), save, FTypeProperties->GetItem(AIndex));
+  FSaves.append(save);
+}
+
+void TViewTypeProperties::StartItemDelete(int AIndex)
+{
+  ::StartTypePropertyDelete(Broker(), FStatusTypePropertyDelete, FTypeProperties->GetItem(AIndex)->Id());
+}
+
+void TViewTypeProperties::StartItemRetrieve(int) {}
+
+void TViewTypeProperties::StartItemCheck(qint64 AId)
+{
+  ::StartTypePropertyCheck(Broker(), FStatusTypePropertyCheck, AId);
+}
+
+bool TViewTypeProperties::IsCheckedItemInUse(TBrokerTaskStatusBase*) const
+{
+  return FStatusTypePropertyCheck->Entity()->IsUsed();
+}
+
+TBrokerTaskStatusBase* TViewTypeProperties::StepStatus(TOwnGridStep AStep) const
+{
+  switch (AStep) {
+    case TOwnGridStep::Add: return FStatusTypePropertyAdd.get();
+    case TOwnGridStep::Check: return FStatusTypePropertyCheck.get();
+    case TOwnGridStep::Delete: return FStatusTypePropertyDelete.get();
+    case TOwnGridStep::List: return FStatusTypePropertiesRetrieve.get();
+    case TOwnGridStep::Retrieve:
+    case TOwnGridStep::Update: return FStatusIdle.get();
+  }
+  return FStatusIdle.get();
+}
+
+void TViewTypeProperties::TakePage(TBrokerTaskStatusBase*)
+{
+  FTypeProperties->Assign(FStatusTypePropertiesRetrieve->Entity());
+  FTypeProperties->SetState(TDataState::Idle);
+}
+
+bool TViewTypeProperties::TakeAddedItem(TBrokerTaskStatusBase*)
+{
+  TTypeProperty created;
+  if (FStatusTypePropertyAdd->Entity()->CopyItemTo(&created) != 0 || created.Id() < 0) return false;
+  return FTypeProperties->Add(&created) == 0;
+}
+
+qint64 TViewTypeProperties::TakeRetrievedItem(TBrokerTaskStatusBase*)
+{
+  return -1;
+}
+
+void TViewTypeProperties::DeleteItem(int AIndex)
+{
+  FTypeProperties->Delete(AIndex);
+}
+
+RViewBase TViewTypeProperties::CardClass() const
+{
+  return nullptr;
+}
