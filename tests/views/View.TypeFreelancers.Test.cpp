@@ -609,4 +609,19 @@ TEST_F(ViewTypeFreelancers, PicturesOfBothThemes)
   }
 }
 
+TEST_F(ViewTypeFreelancers, AColumnGrowsToHoldItsCaptionInAWiderDesktopFont)
+{
+  Enter();
+  const int visibleCol = View->ColumnOfTag(TViewTypeFreelancers::TagVisible);
+  auto* caption = View->findChild<QLabel*>(QStringLiteral("LabelGridHeaderVisible"));
+  ASSERT_NE(caption, nullptr);
+  QFont wide = caption->font();
+  wide.setPointSizeF(wide.pointSizeF() * 1.6);
+  caption->setFont(wide);
+  View->ResizeView();
+  EXPECT_GE(int(Grid()->ColumnWidths(visibleCol)), caption->fontMetrics().horizontalAdvance(caption->text()) + 8)
+      << "a one-word caption is never cut";
+  EXPECT_EQ(int(Grid()->ColumnWidths(TitleCol())), 320) << "wide columns keep their width";
+}
+
 }  // namespace ViewTypeFreelancersTest

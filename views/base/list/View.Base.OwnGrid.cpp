@@ -503,6 +503,7 @@ void TViewBaseOwnGrid::SetJsonConfig(const QJsonObject* AValue)
       const int width = SafeJsonInteger(config.value(info.ConfigKey), int(GridData->ColumnWidths(col)));
       GridData->SetColumnWidths(col, std::max(0, width));
     }
+    FitHeaderCaptions();
     SetItemsPerPageText();
   } catch (...) {
     LogCurrentException(LogPrefix(QStringLiteral("SetConfig")));
@@ -574,6 +575,28 @@ void TViewBaseOwnGrid::ResizeView()
 {
   TViewBaseAuthRole::ResizeView();
   if (ButtonClearFilters) FitControlWidth(ButtonClearFilters, QStringLiteral("WW"));
+  FitHeaderCaptions();
+}
+
+void TViewBaseOwnGrid::FitHeaderCaptions()
+{
+  // A caption wraps between its words, never inside one: a column narrower than its longest word
+  // (the widths are given for the design font; the desktop's may be wider) grows to hold it.
+  if (!GridData) return;
+  const int count = std::min(GridData->ColumnCount(), int(FHeaderCells.size()));
+  for (int col = 0; col < count; ++col) {
+    QWidget* cell = FHeaderCells[std::size_t(col)];
+    auto* caption = cell ? cell->findChild<QLabel*>() : nullptr;
+    if (!caption) continue;
+    caption->ensurePolished();
+    const QFontMetrics metrics = caption->fontMetrics();
+    int widest = 0;
+    for (const QString& word : caption->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      widest = std::max(widest, metrics.horizontalAdvance(word));
+    const QMargins margins = cell->layout() ? cell->layout()->contentsMargins() : QMargins();
+    const int needed = widest + margins.left() + margins.right() + 2;
+    if (GridData->ColumnWidths(col) > 0 && GridData->ColumnWidths(col) < needed) GridData->SetColumnWidths(col, needed);
+  }
 }
 
 void TViewBaseOwnGrid::MakeError(const QString& AErrorCodes)

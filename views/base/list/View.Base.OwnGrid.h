@@ -246,6 +246,7 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   void BuildControls();
   void InitializeGridHeader();
   void UpdateGridColumnCount();
+  void FitHeaderCaptions();
   int VisibleColumnCount() const;
   void ApplyRowEnabling(int AIndex);
   void GridRowUpdate(int AIndex);
