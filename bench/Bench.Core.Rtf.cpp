@@ -13,13 +13,13 @@
 namespace BenchRtf {
 
 // The paragraph texts in code page 1251: "Сотрудник отвечает за ..." and the like.
-QByteArray CodePageText(int AIndex)
+QByteArray CodePageText(int AIndex, int AWords = 24)
 {
   static const QByteArray words[] = {"\\'d1\\'ee\\'f2\\'f0\\'f3\\'e4\\'ed\\'e8\\'ea", "\\'ee\\'f2\\'e2\\'e5\\'f7\\'e0\\'e5\\'f2",
                                      "\\'e7\\'e0", "\\'ef\\'ee\\'e4\\'e3\\'ee\\'f2\\'ee\\'e2\\'ea\\'f3", "\\'e4\\'ee\\'ea\\'f3\\'ec\\'e5\\'ed\\'f2\\'ee\\'e2",
                                      "\\'e8", "\\'ea\\'ee\\'ed\\'f2\\'f0\\'ee\\'eb\\'fc", "\\'f1\\'f0\\'ee\\'ea\\'ee\\'e2", "report", "2026"};
   QByteArray text;
-  for (int w = 0; w < 24; ++w) {
+  for (int w = 0; w < AWords; ++w) {
     if (w > 0) text += ' ';
     text += words[(AIndex * 7 + w * 3) % 10];
   }
@@ -38,17 +38,17 @@ QByteArray OfficeDocument()
   int index = 0;
   while (rtf.size() < 100 * 1024) {
     switch (index % 8) {
-      case 0: rtf += "\\pard\\qc\\sb240\\sa120{\\b\\f0\\fs32 " + CodePageText(index).left(120) + "}\\par\n"; break;
+      case 0: rtf += "\\pard\\qc\\sb240\\sa120{\\b\\f0\\fs32 " + CodePageText(index, 4) + "}\\par\n"; break;
       case 3:
         rtf += "\\pard\\li720\\fi-360\\ls1{\\listtext\\f2\\'b7\\tab}{\\f1\\fs24 " + CodePageText(index) + "}\\par\n";
         break;
       case 5:
-        rtf += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl{\\f1 " + CodePageText(index).left(60) + "}\\cell{\\f1\\cf2 " +
-               CodePageText(index + 1).left(60) + "}\\cell\\row\n";
+        rtf += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl{\\f1 " + CodePageText(index, 3) + "}\\cell{\\f1\\cf2 " +
+               CodePageText(index + 1, 3) + "}\\cell\\row\n";
         break;
       default:
-        rtf += "\\pard\\qj\\sa120{\\f1\\fs24 " + CodePageText(index) + " }{\\f1\\fs24\\i " + CodePageText(index + 1).left(80) +
-               "}{\\f1\\fs24\\highlight3 " + CodePageText(index + 2).left(40) + "}\\par\n";
+        rtf += "\\pard\\qj\\sa120{\\f1\\fs24 " + CodePageText(index) + " }{\\f1\\fs24\\i " + CodePageText(index + 1, 6) +
+               "}{\\f1\\fs24\\highlight3 " + CodePageText(index + 2, 3) + "}\\par\n";
         break;
     }
     ++index;
@@ -63,6 +63,7 @@ const QByteArray& Office()
   return office;
 }
 
+// The office document as read; the benchmarks stop with an error if it is refused.
 const TRtfDocument& Document()
 {
   static const TRtfDocument document = RtfRead(QByteArrayView(Office())).Document;
@@ -72,6 +73,11 @@ const TRtfDocument& Document()
 void ReadOfficeDocument(benchmark::State& AState)
 {
   const QByteArray& rtf = Office();
+  const TRtfReadResult check = RtfRead(QByteArrayView(rtf));
+  if (!check.IsOk()) {
+    AState.SkipWithError(check.Message().toStdString().c_str());
+    return;
+  }
   for (auto _ : AState) {
     TRtfReadResult result = RtfRead(QByteArrayView(rtf));
     benchmark::DoNotOptimize(result);
@@ -85,6 +91,10 @@ void ReadWrittenDocument(benchmark::State& AState)
 {
   // The editor keeps the text as a string: reading it includes its UTF-8 form.
   const QString rtf = RtfWrite(Document());
+  if (Document().IsEmpty()) {
+    AState.SkipWithError("the office document was refused");
+    return;
+  }
   for (auto _ : AState) {
     TRtfReadResult result = RtfRead(rtf);
     benchmark::DoNotOptimize(result);
@@ -97,6 +107,10 @@ BENCHMARK(ReadWrittenDocument)->Unit(benchmark::kMillisecond);
 void WriteDocument(benchmark::State& AState)
 {
   const TRtfDocument& document = Document();
+  if (document.IsEmpty()) {
+    AState.SkipWithError("the office document was refused");
+    return;
+  }
   QString rtf;
   for (auto _ : AState) {
     rtf = RtfWrite(document);

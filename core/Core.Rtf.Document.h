@@ -24,6 +24,7 @@ struct TRtfCharFormat
   // The value of a colour that was not set: the reader's or editor's default.
   static constexpr quint32 AutoColor = 0;
   static constexpr int DefaultFontSize = 24;
+  static constexpr int MaxFontSize = 3276;  // 1638 points, the most word processors offer
 
   QString FontFamily;  // empty: the editor's default font
   int FontSize = DefaultFontSize;  // half points
@@ -61,6 +62,9 @@ struct TRtfRun
 
 struct TRtfParagraphFormat
 {
+  // The largest indent, space or line spacing: 22 inches, wider than any page.
+  static constexpr int MaxMeasure = 31680;
+
   TRtfAlignment Alignment = TRtfAlignment::Left;
   int LeftIndent = 0;
   int RightIndent = 0;

@@ -451,20 +451,22 @@ void TParser::ReadControl()
     }
     const qsizetype digits = end;
     qint64 value = 0;
+    // The word as the message quotes it: at most 40 bytes.
+    const auto outOfRange = [&] {
+      const QString word = QString::fromLatin1(reinterpret_cast<const char*>(FText + start), qMin<qsizetype>(end - start, 40));
+      Fail(TRtfReadError::NumberOutOfRange, start, QStringLiteral("number out of range (%1)").arg(word));
+    };
     while (end < FSize && IsDigit(FText[end])) {
       if (end - digits >= 10) {
         while (end < FSize && IsDigit(FText[end])) ++end;
-        Fail(TRtfReadError::NumberOutOfRange, start,
-             QStringLiteral("number out of range (%1)").arg(QString::fromLatin1(reinterpret_cast<const char*>(FText + start), qMin<qsizetype>(end - start, 40))));
+        outOfRange();
       }
       value = value * 10 + (FText[end] - '0');
       ++end;
     }
     const bool hasParam = end > digits;
     if (isNegative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-      Fail(TRtfReadError::NumberOutOfRange, start,
-           QStringLiteral("number out of range (%1)").arg(QString::fromLatin1(reinterpret_cast<const char*>(FText + start), qMin<qsizetype>(end - start, 40))));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) outOfRange();
     if (end < FSize && FText[end] == ' ') ++end;
     FPos = end;
     Word(name, hasParam, int(value), start);
@@ -597,7 +599,9 @@ int TParser::Ranged(std::string_view AName, int AParam, int AMin, int AMax, qsiz
 {
   if (AParam < AMin || AParam > AMax)
     throw TFailure{TRtfReadError::NumberOutOfRange, AOffset,
-                   QStringLiteral("number out of range (\\%1%2)").arg(QString::fromLatin1(AName.data(), qMin<qsizetype>(AName.size(), 32))).arg(AParam)};
+                   QStringLiteral("number out of range (\\%1%2)")
+                     .arg(QString::fromLatin1(AName.data(), qMin<qsizetype>(AName.size(), 32)))
+                     .arg(AParam)};
   return AParam;
 }
 
@@ -615,9 +619,8 @@ void TParser::Word(std::string_view AName, bool AHasParam, int AParam, qsizetype
   const TWordInfo info = found->second;
   // \binN: N raw bytes follow, wherever it stands.
   if (info.Word == TWord::Binary) {
-    if (AParam < 0 || AParam > FSize - FPos)
-      Fail(AParam < 0 ? TRtfReadError::NumberOutOfRange : TRtfReadError::BinPastEnd, AOffset,
-           AParam < 0 ? QStringLiteral("number out of range (\\bin%1)").arg(AParam) : QStringLiteral("\\bin%1 past the end of the text").arg(AParam));
+    if (AParam < 0) Fail(TRtfReadError::NumberOutOfRange, AOffset, QStringLiteral("number out of range (\\bin%1)").arg(AParam));
+    if (AParam > FSize - FPos) Fail(TRtfReadError::BinPastEnd, AOffset, QStringLiteral("\\bin%1 past the end of the text").arg(AParam));
     if (Top().Dest == TDest::Picture) FPicture.Data.append(reinterpret_cast<const char*>(FText + FPos), AParam);
     FPos += AParam;
     if (FSkipChars > 0) --FSkipChars;
@@ -634,6 +637,7 @@ void TParser::Word(std::string_view AName, bool AHasParam, int AParam, qsizetype
     return;
   }
   const int param = AHasParam ? AParam : 1;
+  constexpr int maxMeasure = TRtfParagraphFormat::MaxMeasure;
   switch (info.Word) {
     case TWord::AnsiCodePage: FCodePage = RtfCodePageOf(AParam, TRtfCodePage::Cyrillic); break;
     case TWord::DefaultFont: FDefaultFont = AParam; break;
@@ -693,7 +697,7 @@ void TParser::Word(std::string_view AName, bool AHasParam, int AParam, qsizetype
     case TWord::Underline: state.IsUnderline = param != 0; FIsFormatDirty = true; break;
     case TWord::UnderlineNone: state.IsUnderline = false; FIsFormatDirty = true; break;
     case TWord::StrikeOut: state.IsStrikeOut = param != 0; FIsFormatDirty = true; break;
-    case TWord::FontSize: state.FontSize = Ranged(AName, AParam, 1, 3276, AOffset); FIsFormatDirty = true; break;
+    case TWord::FontSize: state.FontSize = Ranged(AName, AParam, 1, TRtfCharFormat::MaxFontSize, AOffset); FIsFormatDirty = true; break;
     case TWord::TextColor: state.TextColor = AParam; FIsFormatDirty = true; break;
     case TWord::BackColor: state.BackColor = AParam; FIsFormatDirty = true; break;
     case TWord::BackColorNoneAtZero: state.BackColor = AParam > 0 ? AParam : -1; FIsFormatDirty = true; break;
@@ -702,12 +706,12 @@ void TParser::Word(std::string_view AName, bool AHasParam, int AParam, qsizetype
     case TWord::AlignCenter: state.Paragraph.Alignment = TRtfAlignment::Center; break;
     case TWord::AlignRight: state.Paragraph.Alignment = TRtfAlignment::Right; break;
     case TWord::AlignJustify: state.Paragraph.Alignment = TRtfAlignment::Justify; break;
-    case TWord::LeftIndent: state.Paragraph.LeftIndent = Ranged(AName, AParam, -31680, 31680, AOffset); break;
-    case TWord::RightIndent: state.Paragraph.RightIndent = Ranged(AName, AParam, -31680, 31680, AOffset); break;
-    case TWord::FirstLineIndent: state.Paragraph.FirstLineIndent = Ranged(AName, AParam, -31680, 31680, AOffset); break;
-    case TWord::SpaceBefore: state.Paragraph.SpaceBefore = Ranged(AName, AParam, 0, 31680, AOffset); break;
-    case TWord::SpaceAfter: state.Paragraph.SpaceAfter = Ranged(AName, AParam, 0, 31680, AOffset); break;
-    case TWord::LineSpacing: state.Paragraph.LineSpacing = Ranged(AName, AParam, -31680, 31680, AOffset); break;
+    case TWord::LeftIndent: state.Paragraph.LeftIndent = Ranged(AName, AParam, -maxMeasure, maxMeasure, AOffset); break;
+    case TWord::RightIndent: state.Paragraph.RightIndent = Ranged(AName, AParam, -maxMeasure, maxMeasure, AOffset); break;
+    case TWord::FirstLineIndent: state.Paragraph.FirstLineIndent = Ranged(AName, AParam, -maxMeasure, maxMeasure, AOffset); break;
+    case TWord::SpaceBefore: state.Paragraph.SpaceBefore = Ranged(AName, AParam, 0, maxMeasure, AOffset); break;
+    case TWord::SpaceAfter: state.Paragraph.SpaceAfter = Ranged(AName, AParam, 0, maxMeasure, AOffset); break;
+    case TWord::LineSpacing: state.Paragraph.LineSpacing = Ranged(AName, AParam, -maxMeasure, maxMeasure, AOffset); break;
     case TWord::LineSpacingMultiple: state.Paragraph.IsLineSpacingMultiple = param != 0; break;
     case TWord::MarkBullet: state.OldListMark = TRtfListMark::Bullet; break;
     case TWord::MarkNumber: state.OldListMark = TRtfListMark::Decimal; break;
@@ -855,7 +859,7 @@ void TParser::MakeListMarks()
     // Number formats: 23 a bullet, 255 no mark, any other a number.
     const auto format = formats.constFind(listOverride.ListId);
     TRtfListMark mark = TRtfListMark::Bullet;
-    if (format != formats.constEnd()) mark = *format == 23 ? TRtfListMark::Bullet : *format == 255 ? TRtfListMark::None : TRtfListMark::Decimal;
+    if (format != formats.constEnd() && *format != 23) mark = *format == 255 ? TRtfListMark::None : TRtfListMark::Decimal;
     FListMarks.insert(listOverride.Index, mark);
   }
 }

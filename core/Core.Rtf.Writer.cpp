@@ -5,10 +5,17 @@
 #include <QtCore/QChar>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <algorithm>
 
 namespace RtfWriterParts {
 
 const char* const HexDigits = "0123456789abcdef";
+
+// A measure in the range the reader takes, so that nothing written is refused when read.
+int Measure(int AValue, bool AIsNonNegative)
+{
+  return std::clamp(AValue, AIsNonNegative ? 0 : -TRtfParagraphFormat::MaxMeasure, TRtfParagraphFormat::MaxMeasure);
+}
 
 class TWriter
 {
@@ -102,12 +109,16 @@ void TWriter::Paragraph(const TRtfParagraph& AParagraph)
     case TRtfAlignment::Right: FOut += "\\qr"; break;
     case TRtfAlignment::Justify: FOut += "\\qj"; break;
   }
-  if (format.LeftIndent != 0) Number("\\li", format.LeftIndent);
-  if (format.RightIndent != 0) Number("\\ri", format.RightIndent);
-  if (format.FirstLineIndent != 0) Number("\\fi", format.FirstLineIndent);
-  if (format.SpaceBefore != 0) Number("\\sb", format.SpaceBefore);
-  if (format.SpaceAfter != 0) Number("\\sa", format.SpaceAfter);
-  if (format.LineSpacing != 0) Number("\\sl", format.LineSpacing);
+  const auto measure = [this](const char* AWord, int AValue, bool AIsNonNegative) {
+    const int value = Measure(AValue, AIsNonNegative);
+    if (value != 0) Number(AWord, value);
+  };
+  measure("\\li", format.LeftIndent, false);
+  measure("\\ri", format.RightIndent, false);
+  measure("\\fi", format.FirstLineIndent, false);
+  measure("\\sb", format.SpaceBefore, true);
+  measure("\\sa", format.SpaceAfter, true);
+  measure("\\sl", format.LineSpacing, false);
   if (format.IsLineSpacingMultiple) FOut += "\\slmult1";
   switch (format.ListMark) {
     case TRtfListMark::None: break;
@@ -129,7 +140,7 @@ void TWriter::TextRun(const TRtfRun& ARun)
   const TRtfCharFormat& format = ARun.Format;
   FOut += '{';
   if (!format.FontFamily.isEmpty()) Number("\\f", FFontIndex.value(format.FontFamily));
-  Number("\\fs", format.FontSize);
+  Number("\\fs", format.FontSize > 0 ? std::min(format.FontSize, TRtfCharFormat::MaxFontSize) : TRtfCharFormat::DefaultFontSize);
   if (format.IsBold) FOut += "\\b";
   if (format.IsItalic) FOut += "\\i";
   if (format.IsUnderline) FOut += "\\ul";

@@ -136,6 +136,21 @@ TEST_P(RtfRoundTrip, ReadingTheWrittenTextGivesTheSameModel)
 INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip, ::testing::ValuesIn(RoundTripCases()),
                          [](const ::testing::TestParamInfo<TRoundTripCase>& AInfo) { return std::string(AInfo.param.Name); });
 
+TEST(RtfWriter, WritesMeasuresOutsideTheReadersRangesAtTheirLimits)
+{
+  const TRtfDocument document = Doc({
+    Para({Text(S("a"), {.FontSize = 0}), Text(S("b"), {.FontSize = -3}), Text(S("c"), {.FontSize = 100000})},
+         {.LeftIndent = 100000, .RightIndent = -100000, .FirstLineIndent = 40000, .SpaceBefore = -10, .SpaceAfter = 99999,
+          .LineSpacing = -50000}),
+  });
+  const TRtfReadResult read = RtfRead(RtfWrite(document));
+  ASSERT_TRUE(read.IsOk()) << read.Message().toStdString();
+  const int most = TRtfParagraphFormat::MaxMeasure;
+  EXPECT_EQ(read.Document, Doc({Para({Text(S("ab")), Text(S("c"), {.FontSize = TRtfCharFormat::MaxFontSize})},
+                                     {.LeftIndent = most, .RightIndent = -most, .FirstLineIndent = most, .SpaceBefore = 0,
+                                      .SpaceAfter = most, .LineSpacing = -most})}));
+}
+
 TEST(RtfWriter, WritingWhatWasReadKeepsAForeignDocument)
 {
   const QByteArray foreign =
