@@ -218,6 +218,11 @@ TEST_F(ViewTypeProjects, TheFirstPageListsHiddenTypesOfTheTenantSortedByTitle)
   EXPECT_EQ(query.queryItemValue(QStringLiteral("sort_direction")), QStringLiteral("ASC"));
   EXPECT_EQ(Titles(), (QStringList{"Аудит", "Внедрение", "Сопровождение"}));
   EXPECT_EQ(View->findChild<QLabel*>(QStringLiteral("LabelCurrentPage"))->text(), QStringLiteral("1 / 1"));
+  // The author and both dates as read-only texts of their columns.
+  const int row = RowOf(QStringLiteral("Аудит"));
+  EXPECT_EQ(Grid()->Cells(3, row), QStringLiteral("Админов Админ"));
+  EXPECT_EQ(Grid()->Cells(4, row), QStringLiteral("15.01.2026"));
+  EXPECT_EQ(Grid()->Cells(5, row), QStringLiteral("15.01.2026"));
 }
 
 TEST_F(ViewTypeProjects, TheFilterWaitsForAPauseThatEachKeyRestarts)
@@ -267,7 +272,11 @@ TEST_F(ViewTypeProjects, HeaderClicksFlipTheSortAfterTheFlashAndReloadPageOne)
     QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(20, 10));
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Requests(QStringLiteral("GET")).size(), before) << "the flash runs first";
-    TClock::Advance(120);
+    // 0.05 s to the flash colour and as long back.
+    TClock::Advance(60);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Requests(QStringLiteral("GET")).size(), before) << "the flash is only half way";
+    TClock::Advance(60);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(Requests(QStringLiteral("GET")).size(), before + 1);
     EXPECT_EQ(LastListQuery().queryItemValue(QStringLiteral("page")), QStringLiteral("1"));
@@ -316,10 +325,10 @@ TEST_F(ViewTypeProjects, DeletingAsksFirstAndDropsOnlyThatRowWithoutReloading)
 {
   Enter();
   QStringList asked;
-  int answer = mrNo;
-  TestGuards::TScopedValue<TViewTypeProjects::TQuestion> question(
-      [] { return TViewTypeProjects::DeleteQuestion(); }, [](const TViewTypeProjects::TQuestion& A) { TViewTypeProjects::DeleteQuestion() = A; },
-      [&](TViewTypeProjects*, const QString& ATitle, const QString& AContent) {
+  bool answer = false;
+  TestGuards::TScopedValue<TViewBaseOwnGrid::TQuestion> question(
+      [] { return TViewBaseOwnGrid::DeleteQuestion(); }, [](const TViewBaseOwnGrid::TQuestion& A) { TViewBaseOwnGrid::DeleteQuestion() = A; },
+      [&](TViewBaseOwnGrid*, const QString& ATitle, const QString& AContent) {
         asked << ATitle << AContent;
         return answer;
       });
@@ -330,7 +339,7 @@ TEST_F(ViewTypeProjects, DeletingAsksFirstAndDropsOnlyThatRowWithoutReloading)
   EXPECT_EQ(asked, (QStringList{"Внимание", "Вы действительно желаете удалить тип проектов?"}));
   EXPECT_TRUE(Requests(QStringLiteral("DELETE")).isEmpty());
 
-  answer = mrYes;
+  answer = true;
   Grid()->ClickAt(Grid()->CellRect(7, row).center());
   ASSERT_TRUE(Settle());
   const QJsonArray deletes = Requests(QStringLiteral("DELETE"));
@@ -344,9 +353,9 @@ TEST_F(ViewTypeProjects, DeletingAsksFirstAndDropsOnlyThatRowWithoutReloading)
 TEST_F(ViewTypeProjects, FailuresShowTheirTextWithTheServiceDetail)
 {
   Enter();
-  TestGuards::TScopedValue<TViewTypeProjects::TQuestion> question(
-      [] { return TViewTypeProjects::DeleteQuestion(); }, [](const TViewTypeProjects::TQuestion& A) { TViewTypeProjects::DeleteQuestion() = A; },
-      [](TViewTypeProjects*, const QString&, const QString&) { return int(mrYes); });
+  TestGuards::TScopedValue<TViewBaseOwnGrid::TQuestion> question(
+      [] { return TViewBaseOwnGrid::DeleteQuestion(); }, [](const TViewBaseOwnGrid::TQuestion& A) { TViewBaseOwnGrid::DeleteQuestion() = A; },
+      [](TViewBaseOwnGrid*, const QString&, const QString&) { return true; });
   struct TCase
   {
     const char* Method;
@@ -443,10 +452,9 @@ TEST_F(ViewTypeProjects, ChoosingAnotherClientSystemListsItsTypesAndHoldsProgram
   EXPECT_EQ(edit->text(), QStringLiteral("Демо"));
   EXPECT_EQ(edit->width() % 2, 0);
   qint64 offered = -1;
-  TestGuards::TScopedValue<TViewTypeProjects::TClientSystemPicker> picker(
-      [] { return TViewTypeProjects::ClientSystemPicker(); },
-      [](const TViewTypeProjects::TClientSystemPicker& A) { TViewTypeProjects::ClientSystemPicker() = A; },
-      [&](TViewTypeProjects*, qint64 ACurrentId, const QString&, qint64& AChosenId, QString& AChosenTitle) {
+  TestGuards::TScopedValue<TViewBaseOwnGrid::TTenantPicker> picker(
+      [] { return TViewBaseOwnGrid::TenantPicker(); }, [](const TViewBaseOwnGrid::TTenantPicker& A) { TViewBaseOwnGrid::TenantPicker() = A; },
+      [&](TViewBaseOwnGrid*, qint64 ACurrentId, const QString&, qint64& AChosenId, QString& AChosenTitle) {
         offered = ACurrentId;
         AChosenId = 2;
         AChosenTitle = QStringLiteral("Север");

@@ -62,6 +62,22 @@ class THeaderClick final : public QObject
   std::function<void()> FOnClick;
 };
 
+// ---- painted and text cells
+// Notes where the left button was released over the grid, before the grid reports the click.
+class TReleaseWatch final : public QObject
+{
+ public:
+  TReleaseWatch(QObject* AParent, std::function<void(const QPoint&)> AOnRelease) : QObject(AParent), FOnRelease(std::move(AOnRelease)) {}
+  bool eventFilter(QObject*, QEvent* AEvent) override
+  {
+    if (AEvent->type() == QEvent::MouseButtonRelease) FOnRelease(static_cast<QMouseEvent*>(AEvent)->position().toPoint());
+    return false;
+  }
+
+ private:
+  std::function<void(const QPoint&)> FOnRelease;
+};
+
 }  // namespace ViewBaseOwnGrid
 
 using namespace ViewBaseOwnGrid;
@@ -316,13 +332,12 @@ void TViewBaseOwnGrid::InitializeGridHeader()
   GridData->SetFrozenColumns(0);
   GridData->SetColumnCount(count);
   GridData->SetRowCount(1);
-  GridData->SetDefaultRowHeight(DefaultRowHeight);
+  GridData->SetDefaultRowHeight(FSetup.RowHeight > 0 ? FSetup.RowHeight : DefaultRowHeight);
   GridData->SetHeaderHeight(63);
   for (int col = 0; col < count; ++col) {
     const TOwnGridColumn& info = FSetup.Columns[std::size_t(col)];
     GridData->SetColumnWidths(col, info.Width);
-    const bool isLeading = info.Kind == TOwnGridColumnKind::Title;
-    GridData->SetColumnAlignment(col, (isLeading ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    GridData->SetColumnAlignment(col, ColumnAlignment(col) | Qt::AlignVCenter);
     if (info.Kind == TOwnGridColumnKind::Title) GridData->SetHeaderControl(col, RectangleGridHeaderTitle);
     else if (QWidget* cell = FHeaderCells[std::size_t(col)]) GridData->SetHeaderControl(col, cell);
     else GridData->SetHeaderText(col, info.Caption);
@@ -332,8 +347,7 @@ void TViewBaseOwnGrid::InitializeGridHeader()
 
   GridData->OnGetCellLayout = [this](int ACol, int ARow, TGridCellLayout& ALayout, int) {
     if (ARow <= 0 || ACol < 0 || ACol >= int(FSetup.Columns.size())) return;
-    ALayout.TextAlign = (FSetup.Columns[std::size_t(ACol)].Kind == TOwnGridColumnKind::Title ? Qt::AlignLeft : Qt::AlignHCenter) |
-                        Qt::AlignVCenter;
+    ALayout.TextAlign = ColumnAlignment(ACol) | Qt::AlignVCenter;
   };
   GridData->OnGetCellProperties = [this](int ACol, int, TGridCellProperties& AProperties) {
     const bool isCheck = ACol >= 0 && ACol < int(FSetup.Columns.size()) && FSetup.Columns[std::size_t(ACol)].Kind == TOwnGridColumnKind::CheckBox;
@@ -377,10 +391,22 @@ void TViewBaseOwnGrid::InitializeGridHeader()
   // A click on a title, or the user's move of the selection onto one, opens its editor.
   GridData->OnCellClick = [this](int ACol, int ARow) {
     if (ACol == ColumnOf(TOwnGridColumnKind::Title) && ARow >= 1) OpenTitleEditor(ARow - 1);
+    else PaintedCellClick(ACol, ARow);
   };
   GridData->OnSelectedCell = [this](int ACol, int ARow) {
     if (!FIsSelectingQuietly && ACol == ColumnOf(TOwnGridColumnKind::Title) && ARow >= 1) OpenTitleEditor(ARow - 1);
   };
+  // The painted cells: the descendant draws over the cell and hit-tests the release point.
+  GridData->OnCellAfterDraw = [this](QPainter* APainter, const QRect& ARect, int ACol, int ARow) {
+    const int index = ARow - 1;
+    if (ACol < 0 || ACol >= int(FSetup.Columns.size()) || index < 0 || index >= FGridRows || index >= ItemCount()) return;
+    const TOwnGridColumn& info = FSetup.Columns[std::size_t(ACol)];
+    if (info.Kind == TOwnGridColumnKind::Painted) PaintItemCell(APainter, ARect, index, info.Tag);
+  };
+  if (!FReleaseWatch) {
+    FReleaseWatch = new TReleaseWatch(GridData->viewport(), [this](const QPoint& APos) { FLastRelease = APos; });
+    GridData->viewport()->installEventFilter(FReleaseWatch);
+  }
 }
 
 // ---- overrides ----------------------------------------------------------------------------------
@@ -643,6 +669,7 @@ qint64 TViewBaseOwnGrid::GetCurrentClientSystemId() const
 bool TViewBaseOwnGrid::IsEditable() const
 {
   if (FSetup.RightLevel == TOwnGridRightLevel::Admin) return FRoleRight->IsAdmin();
+  if (FSetup.RightLevel == TOwnGridRightLevel::Editable) return FRoleRight->IsEditable();
   return FRoleRight->IsDataAccess() && FRoleRight->IsView();
 }
 
@@ -777,6 +804,8 @@ void TViewBaseOwnGrid::GridRowsUpdate()
         case TOwnGridColumnKind::CheckBox: GridData->AddCheckBox(col, row, false); break;
         case TOwnGridColumnKind::DeleteButton: GridData->AddButton(col, row, QString(), QStringLiteral("delete")); break;
         case TOwnGridColumnKind::Title: break;
+        case TOwnGridColumnKind::Painted:
+        case TOwnGridColumnKind::Text: break;
       }
     }
   }
@@ -794,6 +823,7 @@ void TViewBaseOwnGrid::GridRowUpdate(int AIndex)
       const TOwnGridColumn& info = FSetup.Columns[std::size_t(col)];
       if (info.Kind == TOwnGridColumnKind::Title) GridData->SetCells(col, row, ItemTitle(AIndex));
       else if (info.Kind == TOwnGridColumnKind::CheckBox) GridData->SetChecked(col, row, ItemChecked(AIndex, info.Tag));
+      else if (info.Kind == TOwnGridColumnKind::Text) GridData->SetCells(col, row, ItemText(AIndex, info.Tag));
     }
     ApplyRowEnabling(AIndex);
   } catch (...) {
@@ -811,12 +841,16 @@ void TViewBaseOwnGrid::ApplyRowEnabling(int AIndex)
   for (int col = 0; col < shown; ++col) {
     switch (FSetup.Columns[std::size_t(col)].Kind) {
       case TOwnGridColumnKind::CardButton: GridData->SetCellControlEnabled(col, row, FIsClicksEnabled); break;
-      case TOwnGridColumnKind::CheckBox: GridData->SetCellControlEnabled(col, row, FIsClicksEnabled && isEditable); break;
+      case TOwnGridColumnKind::CheckBox:
+        GridData->SetCellControlEnabled(col, row, FIsClicksEnabled && isEditable && IsItemCheckEditable(AIndex, FSetup.Columns[std::size_t(col)].Tag));
+        break;
       case TOwnGridColumnKind::DeleteButton:
         GridData->SetCellControlVisible(col, row, isEditable && IsItemDeletable(AIndex));
         GridData->SetCellControlEnabled(col, row, FIsClicksEnabled && isEditable);
         break;
       case TOwnGridColumnKind::Title: break;
+      case TOwnGridColumnKind::Painted: GridData->viewport()->update(GridData->CellRect(col, row)); break;
+      case TOwnGridColumnKind::Text: break;
     }
   }
 }
@@ -874,6 +908,7 @@ void TViewBaseOwnGrid::ScreenTasks(RViewBase& ANewView)
   if (!Broker()) return;
   try {
     CheckHeaderFlash();
+    if (WaitOwnState(GetWaitState(), ANewView)) return;
     switch (GetWaitState()) {
       case 0: WaitIdle(); break;
       case 1: WaitAuthRoleRetrieve([this](TViewBaseAuthRole*, bool AIsSuccess) { AuthRoleArrived(AIsSuccess); }); break;
@@ -918,7 +953,7 @@ void TViewBaseOwnGrid::AuthRoleArrived(bool AIsSuccess)
     TDataLock lock(auth);
     isUserAdmin = lock && auth->User() && auth->User()->IsAdmin();
   }
-  if (IsEditable() && isUserAdmin) StartClientSystemsRetrieve(2);
+  if ((FSetup.IsTenantSelectorAdminLevel ? FRoleRight->IsAdmin() : IsEditable()) && isUserAdmin) StartClientSystemsRetrieve(2);
   else StartPage(1);
 }
 
@@ -1224,7 +1259,7 @@ void TViewBaseOwnGrid::FillTitleHeader(const QColor& AColor)
 
 void TViewBaseOwnGrid::CheckHeaderFlash()
 {
-  if (!FIsFlashing || TClock::ElapsedMs() - FFlashStarted < HeaderFlashMs) return;
+  if (!FIsFlashing || TClock::ElapsedMs() - FFlashStarted < FlashDurationMs()) return;
   FIsFlashing = false;
   FillTitleHeader(GridData->Colors().HeaderFill);
   // The end of the flash: the sort toggles and page 1 comes again.
@@ -1307,7 +1342,7 @@ void TViewBaseOwnGrid::GridCheckBoxChange(qint64 AId, int ATag, bool AIsChecked)
   RunHandler(LogPrefix(QStringLiteral("GridCheckBoxChange")), [this, AId, ATag, AIsChecked] {
     ResetErrors();
     const int index = AId >= 0 ? ItemIndexOfId(AId) : -1;
-    if (index < 0 || !IsEditable() || !FIsClicksEnabled || !Broker()) return;
+    if (index < 0 || !IsEditable() || !FIsClicksEnabled || !Broker() || !IsItemCheckEditable(index, ATag)) return;
     SetItemChecked(index, ATag, AIsChecked);
     StartItemUpdate(index);
   });
@@ -1318,7 +1353,7 @@ void TViewBaseOwnGrid::GridEditChange(qint64 AId, const QString& AText)
   RunHandler(LogPrefix(QStringLiteral("GridEditChange")), [this, AId, AText] {
     const int index = AId >= 0 ? ItemIndexOfId(AId) : -1;
     if (index < 0 || !IsEditable() || !Broker()) return;
-    const QString text = FSetup.IsTitleSentOnTyping ? AText : TrimText(AText);
+    const QString text = FSetup.IsTitleSentOnTyping || !FSetup.IsTitleTrimmed ? AText : TrimText(AText);
     SetItemTitle(index, Locale(), text);
     const int col = ColumnOf(TOwnGridColumnKind::Title);
     if (col >= 0 && index < FGridRows) GridData->SetCells(col, index + 1, text);
@@ -1349,4 +1384,46 @@ void TViewBaseOwnGrid::SetErrorLabel(const QString& AText)
 QString TViewBaseOwnGrid::ErrorText() const
 {
   return LabelError && !LabelError->isHidden() ? LabelError->text() : QString();
+}
+
+// ---- painted and text cells ---------------------------------------------------------------------
+
+Qt::Alignment TViewBaseOwnGrid::ColumnAlignment(int ACol) const
+{
+  const TOwnGridColumn& info = FSetup.Columns[std::size_t(ACol)];
+  if (info.Align) return info.Align;
+  return info.Kind == TOwnGridColumnKind::Title ? Qt::AlignLeft : Qt::AlignHCenter;
+}
+
+qint64 TViewBaseOwnGrid::FlashDurationMs() const
+{
+  return FSetup.HeaderFlashDurationMs > 0 ? FSetup.HeaderFlashDurationMs : HeaderFlashMs;
+}
+
+QString TViewBaseOwnGrid::ItemText(int, int) const
+{
+  return QString();
+}
+
+void TViewBaseOwnGrid::PaintItemCell(QPainter*, const QRect&, int, int) {}
+
+void TViewBaseOwnGrid::ItemCellClick(int, int, const QRect&, const QPoint&) {}
+
+bool TViewBaseOwnGrid::IsItemCheckEditable(int, int) const
+{
+  return true;
+}
+
+bool TViewBaseOwnGrid::WaitOwnState(quint16, RViewBase&)
+{
+  return false;
+}
+
+void TViewBaseOwnGrid::PaintedCellClick(int ACol, int ARow)
+{
+  const int index = ARow - 1;
+  if (ACol < 0 || ACol >= int(FSetup.Columns.size()) || index < 0 || index >= FGridRows || index >= ItemCount()) return;
+  const TOwnGridColumn& info = FSetup.Columns[std::size_t(ACol)];
+  if (info.Kind != TOwnGridColumnKind::Painted || !FIsClicksEnabled) return;
+  ItemCellClick(index, info.Tag, GridData->CellRect(ACol, ARow), FLastRelease);
 }

@@ -24,6 +24,7 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QToolButton;
 class TBaseList;
@@ -34,7 +35,17 @@ class TRoleRight;
 class TTMSFMXGrid;
 
 // What a grid column shows.
-enum class TOwnGridColumnKind { CardButton, Title, CheckBox, DeleteButton };
+enum class TOwnGridColumnKind {
+  CardButton,
+  Title,
+  CheckBox,
+  DeleteButton,
+  // ---- painted and text cells
+  // The descendant paints the cell (PaintItemCell) and hit-tests the clicks on it (ItemCellClick).
+  Painted,
+  // Read-only text the descendant gives (ItemText).
+  Text,
+};
 
 struct TOwnGridColumn
 {
@@ -46,10 +57,19 @@ struct TOwnGridColumn
   // The header's name part: "Visible" names "RectangleGridHeaderVisible" and its label
   // "LabelGridHeaderVisible". Empty: the grid paints the caption itself.
   QString Name;
+  // ---- painted and text cells
+  // How the data cells align their text; empty: the title leading, every other column centred.
+  Qt::Alignment Align = {};
 };
 
 // The level of the right that lets the user edit.
-enum class TOwnGridRightLevel { DataAccessAndView, Admin };
+enum class TOwnGridRightLevel {
+  DataAccessAndView,
+  Admin,
+  // ---- painted and text cells
+  // The right's own editable flag (data access with the admin, extended or special level).
+  Editable,
+};
 
 // The server operations of a list; each has its error code and text.
 enum class TOwnGridStep { Add, Delete, Retrieve, Update, List, Check };
@@ -95,6 +115,17 @@ struct TOwnGridSetup
   bool HasErrorLabel = false;
   // Checked by MakeError in this order; the first present code wins.
   std::vector<TOwnGridError> Errors;
+
+  // ---- painted and text cells, and the details of lists that keep their own
+  // Height of the data rows; 0: DefaultRowHeight.
+  int RowHeight = 0;
+  // The whole header flash (to the flash colour and back); 0: HeaderFlashMs.
+  qint64 HeaderFlashDurationMs = 0;
+  // False: a committed title is sent as typed, blanks included.
+  bool IsTitleTrimmed = true;
+  // The tenant selector comes with the admin level of the right (else with the editing level);
+  // the user must be an administrator either way.
+  bool IsTenantSelectorAdminLevel = false;
 };
 
 // What a page retrieve asks for.
@@ -235,6 +266,25 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   // Writes the error label (with HasErrorLabel): shown only with a text.
   void SetErrorLabel(const QString& AText);
 
+  // ---- painted and text cells
+  // The text of a Text cell of entry AIndex in the column tagged ATag.
+  virtual QString ItemText(int AIndex, int ATag) const;
+  // Paints the Painted cell ACell (viewport coordinates) of entry AIndex in the column tagged ATag.
+  virtual void PaintItemCell(QPainter* APainter, const QRect& ACell, int AIndex, int ATag);
+  // A click released at APos over the Painted cell ACell (both in viewport coordinates).
+  virtual void ItemCellClick(int AIndex, int ATag, const QRect& ACell, const QPoint& APos);
+  // Whether the check box tagged ATag of entry AIndex may be changed by an editing user now; a box
+  // that may not stays disabled and sends nothing.
+  virtual bool IsItemCheckEditable(int AIndex, int ATag) const;
+  // Finishes a wait state of the descendant's own on the tick; true when it took AWaitState (the
+  // base then leaves it alone).
+  virtual bool WaitOwnState(quint16 AWaitState, RViewBase& ANewView);
+  bool IsClicksEnabled() const noexcept { return FIsClicksEnabled; }
+  const TRoleRight* RoleRight() const noexcept { return FRoleRight.get(); }
+  // The entry the screen's last row action was about (-1: none).
+  void SetSelectedId(qint64 AId) noexcept { FSelectedId = AId; }
+  QLineEdit* TitleFilter() const noexcept { return EditGridHeaderTitleFilter; }
+
   const TOwnGridSetup& Setup() const noexcept { return FSetup; }
   TTMSFMXGrid* Grid() const noexcept { return GridData; }
   QString UserLocaleId() const;
@@ -320,4 +370,12 @@ class TViewBaseOwnGrid : public TViewBaseAuthRole
   // Set while the screen itself moves the grid's selection: no editor opens then.
   bool FIsSelectingQuietly = false;
   bool FIsDeleteColumnShown = true;
+
+  // ---- painted and text cells
+  Qt::Alignment ColumnAlignment(int ACol) const;
+  qint64 FlashDurationMs() const;
+  void PaintedCellClick(int ACol, int ARow);
+  // Where the left button was last released over the grid (viewport coordinates).
+  QPoint FLastRelease = QPoint(-1, -1);
+  QObject* FReleaseWatch = nullptr;
 };
