@@ -382,7 +382,8 @@ void TViewProductionCalendar::InitializeGrid()
   QFont font = FGridData->font();
   font.setPointSize(12);
   FGridData->setFont(font);
-  const int width = QFontMetrics(FLabelWorkDays->font()).horizontalAdvance(QStringLiteral("WW")) + 8;
+  // Two digits or a weekday's short name in the grid's own 12 pt font, with room around them.
+  const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("WW")) + 12;
   FGridData->SetDefaultColumnWidth(width);
   for (int col = 0; col < GridColumns; ++col) FGridData->SetColumnWidths(col, col == 8 || col == 16 ? 3 * width : width);
   for (int month = 1; month <= 12; ++month) {
