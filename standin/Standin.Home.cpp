@@ -503,6 +503,12 @@ void homeBirthdayInfo(App& app, Request& req, Response& res)
 
 }  // namespace
 
+int serviceYear(const Request& req)
+{
+    const auto today = homeToday(req);
+    return homeCivilOf(today ? *today : homeLocalToday()).year;
+}
+
 bool setHomeToday(const std::string& text)
 {
     const auto day = homeParseDay(text);

@@ -18,4 +18,7 @@ void registerHomeRoutes(App& app);
 // "X-Standin-Today: yyyy-mm-dd", which fixes the date for that call alone.
 bool setHomeToday(const std::string& text);
 
+// The year of the service's date for one request (the header, the option, the machine's date).
+int serviceYear(const Request& req);
+
 }  // namespace standin

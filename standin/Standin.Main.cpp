@@ -20,6 +20,7 @@
 #include "Standin.Roles.h"
 #include "Standin.Seed.h"
 #include "Standin.Server.h"
+#include "Standin.ProductionCalendars.h"
 #include "Standin.TypeRecords.h"
 #include "Standin.Users.h"
 
@@ -122,6 +123,7 @@ int main(int argc, char** argv)
         standin::registerHomeRoutes(app);
         standin::registerDictionaryRoutes(app);
         standin::registerTypeRecordRoutes(app);
+        standin::registerProductionCalendarRoutes(app);
         standin::registerClientRoutes(app);
         standin::registerResourceRoutes(app);
         if (options.seedFile && !standin::loadSeed(app, *options.seedFile))

@@ -7,6 +7,7 @@
 #include "views/help/View.Help.h"
 #include "views/View.Bets.h"
 #include "views/View.MainV2.h"
+#include "views/View.ProductionCalendar.h"
 #include "views/View.Products.h"
 #include "views/View.ReportsGroup.h"
 #include "views/View.TypeFreelancer.h"
@@ -123,6 +124,10 @@ void MakeViewDictionaries(TFormMain* AMain)
   AMain->RegisterViewSwitch(ViewClass<TViewReportsGroup>(),
                             MakeSwitchProc(AMain, ViewClass<TViewReportsGroup>(), TSwitchMenuMark::Item("RectangleMenuItemReportsGroups"),
                                            TSwitchReset::Standard));
+  // The production calendar; the side menu offers it by the right "production_calendar".
+  AMain->RegisterViewSwitch(ViewClass<TViewProductionCalendar>(),
+                            MakeSwitchProc(AMain, ViewClass<TViewProductionCalendar>(),
+                                           TSwitchMenuMark::Item("RectangleMenuItemProductionCalendar"), TSwitchReset::Standard));
   // The products list; the side menu offers it by the right "products".
   AMain->RegisterViewSwitch(ViewClass<TViewProducts>(),
                             MakeSwitchProc(AMain, ViewClass<TViewProducts>(), TSwitchMenuMark::Item("RectangleMenuItemProducts"),
