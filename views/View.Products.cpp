@@ -128,7 +128,13 @@ QString TViewProducts::ErrorMessage(quint64 AErrorMask)
   return result;
 }
 
-TViewProducts::TViewProducts(QWidget* AParent, TBroker* ABroker) : TViewBase(AParent, ABroker), FProducts(std::make_unique<TProducts>())
+TViewProducts::TViewProducts(QWidget* AParent, TBroker* ABroker)
+    : TViewBase(AParent, ABroker),
+      FStatusProductsRetrieve(std::make_shared<TProductsStatus>()),
+      FStatusProductAdd(std::make_shared<TProductStatus>()),
+      FStatusProductCheck(std::make_shared<TProductCheckStatus>()),
+      FStatusProductDelete(std::make_shared<TProductStatus>()),
+      FProducts(std::make_unique<TProducts>())
 {
   BuildControls();
 }
@@ -140,6 +146,22 @@ TViewProducts::~TViewProducts()
     FGrid->OnCellCheckBoxClick = nullptr;
     FGrid->OnCellButtonClick = nullptr;
   }
+  TData::WaitAndFree(FStatusProductsRetrieve, 10);
+  TData::WaitAndFree(FStatusProductAdd, 10);
+  TData::WaitAndFree(FStatusProductCheck, 10);
+  TData::WaitAndFree(FStatusProductDelete, 10);
+  for (TProductStatusPtr& save : FSaves) TData::WaitAndFree(save, 10);
+}
+
+bool TViewProducts::IsBusy() const
+{
+  if (!FSaves.isEmpty()) return true;
+  for (const TBrokerTaskStatusBase* status : {static_cast<const TBrokerTaskStatusBase*>(FStatusProductsRetrieve.get()),
+                                              static_cast<const TBrokerTaskStatusBase*>(FStatusProductAdd.get()),
+                                              static_cast<const TBrokerTaskStatusBase*>(FStatusProductCheck.get()),
+                                              static_cast<const TBrokerTaskStatusBase*>(FStatusProductDelete.get())})
+    if (status->State() != TDataState::Idle) return true;
+  return false;
 }
 
 void TViewProducts::BuildControls()
@@ -370,7 +392,6 @@ void TViewProducts::BeforeSwitchToView()
     MakeError(quint64(0));
     GridClear();
     FProducts->Clear();
-    FIsUpdateWatched = false;
     if (!Broker()) return;
     SetWaitState(2);
     ::StartClientSystemsRetrieve(Broker(), 1, 1000, QString(), true, false, true, true);
@@ -382,8 +403,7 @@ void TViewProducts::BeforeSwitchToView()
 void TViewProducts::AfterSwitchToView()
 {
   TViewBase::AfterSwitchToView();
-  const TProducts* list = BrokerProducts(Broker());
-  if (!IsDone(list)) {
+  if (!IsDone(FStatusProductsRetrieve.get())) {
     ShowWait();
     DisableClicks();
   } else {
@@ -624,10 +644,18 @@ void TViewProducts::StartProductsRetrieve(int APage, int ACount)
   const bool isAsc = !isSortByTitle || FSortTag > 0;
   if (!Broker()) return;
   try {
-    if (TProducts* list = BrokerProducts(Broker())) list->Clear();
+    TProductsRetrieveArgs args;
+    args.ClientSystemId = FSelectedClientSystemId;
+    args.Page = APage > 0 ? APage : 1;
+    args.Count = count;
     // Blanks and control characters at either end are not part of the filter.
-    ::StartProductsRetrieve(Broker(), FSelectedClientSystemId, APage > 0 ? APage : 1, count, TrimText(FEditFilter->text()), false,
-                            false, isSortByTitle, isAsc);
+    args.TitleFilter = TrimText(FEditFilter->text());
+    args.VisibleFilter = false;
+    args.IsSortById = false;
+    args.IsSortByTitle = isSortByTitle;
+    args.IsSortAsc = isAsc;
+    // A newer page supersedes the one on its way: the start begins the status anew.
+    ::StartProductsRetrieve(Broker(), FStatusProductsRetrieve, args);
   } catch (...) {
     LogFailure("StartProductsRetrieve");
   }
@@ -635,13 +663,15 @@ void TViewProducts::StartProductsRetrieve(int APage, int ACount)
 
 void TViewProducts::ProductsRetrieveDone()
 {
-  TProducts* list = BrokerProducts(Broker());
-  if (!list) return;
+  TProductsStatus* list = FStatusProductsRetrieve.get();
   const TDataState state = list->State();
   if (state == TDataState::Success) {
-    list->SetState(TDataState::Idle);
-    FProducts->Clear();
-    FProducts->Assign(list);
+    {
+      TDataLock lock(list);
+      list->SetState(TDataState::Idle);
+      FProducts->Clear();
+      if (lock) FProducts->Assign(list->Entity());
+    }
     setUpdatesEnabled(false);
     GridRowsUpdate();
     UpdatePages();
@@ -809,8 +839,7 @@ void TViewProducts::GridEditTyping(qint64 AId, const QString& AText)
     if (index < 0) return;
     TProduct* item = FProducts->GetItem(index);
     item->SetTitle(AText);
-    ::StartProductUpdate(Broker(), item);
-    FIsUpdateWatched = true;
+    StartSave(item);
   } catch (...) {
     LogFailure("GridEditTyping");
   }
@@ -824,32 +853,40 @@ void TViewProducts::GridCheckBoxChange(int ARow)
     if (index < 0 || !FIsClicksEnabled) return;
     TProduct* item = FProducts->GetItem(index);
     item->SetVisible(FGrid->Checked(ColVisible, ARow));
-    ::StartProductUpdate(Broker(), item);
-    FIsUpdateWatched = true;
+    StartSave(item);
   } catch (...) {
     LogFailure("GridCheckBoxChange");
   }
 }
 
+void TViewProducts::StartSave(const TProduct* AProduct)
+{
+  // Each save on a status of its own, so that every outcome is read, however fast the user types.
+  auto save = std::make_shared<TProductStatus>();
+  ::StartProductUpdate(Broker(), save, AProduct);
+  FSaves.append(save);
+}
+
 void TViewProducts::ProductUpdateWatch()
 {
-  if (!FIsUpdateWatched) return;
-  auto* status = BrokerMember<TStatusProductUpdate_OLD>(Broker(), TProductDictionary::UpdateMember);
-  if (!status) return;
-  const TDataState state = status->State();
-  if (state == TDataState::Waiting) return;
-  FIsUpdateWatched = false;
-  if (state == TDataState::Failed) {
-    const quint64 mask = FailureMask(status, ErrorUpdate);
-    status->SetState(TDataState::Idle);
+  // The outcomes in the order sent; a save that failed says so once, the connection bit winning.
+  quint64 mask = 0;
+  for (qsizetype i = 0; i < FSaves.size();) {
+    const TDataState state = FSaves[i]->State();
+    if (state == TDataState::Waiting || state == TDataState::Idle) {
+      ++i;
+      continue;
+    }
+    if (state == TDataState::Failed) mask |= FailureMask(FSaves[i].get(), ErrorUpdate);
+    FSaves.removeAt(i);
+  }
+  if (mask) {
     // A pending step keeps its overlay: the message alone is shown.
     const QString message = ErrorMessage(mask);
     if (GetWaitState() == 0)
       MakeError(mask);
     else
       StartPopupMessage(message, QString(), TPopupMessageType::Error);
-  } else if (state == TDataState::Success) {
-    status->SetState(TDataState::Idle);
   }
 }
 
@@ -937,7 +974,7 @@ void TViewProducts::ButtonProductAddClicked()
     TProduct product;
     product.SetClientSystemId(FSelectedClientSystemId);
     product.SetVisible(true);
-    ::StartProductAdd(Broker(), &product);
+    ::StartProductAdd(Broker(), FStatusProductAdd, &product);
     SetWaitState(1);
     DisableClicks();
     FButtonAdd->SetPicture(QImage());
@@ -949,16 +986,22 @@ void TViewProducts::ButtonProductAddClicked()
 
 void TViewProducts::ProductAddDone()
 {
-  auto* status = BrokerMember<TStatusProductAdd_OLD>(Broker(), TProductDictionary::AddMember);
+  TProductStatus* status = FStatusProductAdd.get();
   if (!IsDone(status)) return;
   SetWaitState(0);
   const bool isFailed = status->State() == TDataState::Failed;
   if (isFailed) {
     MakeError(FailureMask(status, ErrorAdd));
   } else {
+    // The new row is the empty visible product of the chosen company, under the id the service gave.
+    qint64 id = -1;
+    {
+      TDataLock lock(status);
+      if (lock) id = status->Entity()->Id();
+    }
     TProduct product;
     product.SetClientSystemId(FSelectedClientSystemId);
-    product.SetId(status->Id());
+    product.SetId(id);
     product.SetVisible(true);
     FProducts->Add(&product);
     setUpdatesEnabled(false);
@@ -1004,7 +1047,7 @@ void TViewProducts::ButtonDeleteClicked()
     const qint64 id = FSelectedProductId;
     if (AskDelete()(this, DeleteQuestion) != mrYes) return;
     FSelectedProductId = id;
-    ::StartProductCheck(Broker(), id);
+    ::StartProductCheck(Broker(), FStatusProductCheck, id);
     SetWaitState(3);
     DisableClicks();
   } catch (...) {
@@ -1014,16 +1057,16 @@ void TViewProducts::ButtonDeleteClicked()
 
 void TViewProducts::ProductCheckDone()
 {
-  auto* status = BrokerMember<TStatusProductCheck_OLD>(Broker(), TProductDictionary::CheckMember);
+  TProductCheckStatus* status = FStatusProductCheck.get();
   if (!IsDone(status)) return;
   SetWaitState(0);
   if (status->State() == TDataState::Failed) {
     // A refused or failed check says nothing of the product's use.
     MakeError(FailureMask(status, ErrorDelete));
-  } else if (status->IsUsed()) {
+  } else if (status->Entity()->IsUsed()) {
     MakeError(ErrorInUse);
   } else {
-    ::StartProductDelete(Broker(), FSelectedProductId);
+    ::StartProductDelete(Broker(), FStatusProductDelete, FSelectedProductId);
     SetWaitState(4);
     DisableClicks();
   }
@@ -1032,7 +1075,7 @@ void TViewProducts::ProductCheckDone()
 
 void TViewProducts::ProductDeleteDone()
 {
-  auto* status = BrokerMember<TStatusProductDelete_OLD>(Broker(), TProductDictionary::DeleteMember);
+  TProductStatus* status = FStatusProductDelete.get();
   if (!IsDone(status)) return;
   SetWaitState(0);
   if (status->State() == TDataState::Failed) {

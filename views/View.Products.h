@@ -1,10 +1,12 @@
 // "РЕЕСТР ТОВАРОВ И УСЛУГ": one page of the products and services of one company in a grid whose
 // title cells are edited in place, with a painted "Показывать" box and a painted delete button per
 // row. An administrator of the service chooses the company in the list dialog. Every change is sent
-// at once through the broker's own start methods and result members; the buttons are the view
-// framework's template buttons, whose actions run from ScreenTasks.
+// at once; the screen owns the status objects its tasks report to (a page, an add, a check, a
+// delete, and one per save). The buttons are the view framework's template buttons, whose actions
+// run from ScreenTasks.
 #pragma once
 
+#include "controllers/product/Controller.Product.h"
 #include "views/View.Base.h"
 
 #include <QtCore/QList>
@@ -21,7 +23,6 @@ class QMenu;
 class QToolButton;
 class TGridHeaderMark;
 class TGridHeaderPanel;
-class TProducts;
 class TTMSFMXGrid;
 
 class TViewProducts final : public TViewBase
@@ -70,6 +71,8 @@ class TViewProducts final : public TViewBase
   int ItemsPerPage() const noexcept { return FItemsPerPage; }
   bool IsSortAsc() const noexcept { return FSortTag > 0; }
   bool IsClicksEnabled() const noexcept { return FIsClicksEnabled; }
+  // Whether a task of the screen runs or its outcome is not taken yet.
+  bool IsBusy() const;
   // The product id shown in a data row of the grid (-1 outside).
   qint64 RowProductId(int ARow) const;
 
@@ -122,6 +125,8 @@ class TViewProducts final : public TViewBase
  private:
   void BuildControls();
   void RunButtonAction(int AIndex);
+  // Sends AProduct's values on a status of its own (FSaves).
+  void StartSave(const TProduct* AProduct);
   void GridEditorCreated(int ACol, int ARow, QWidget* AEditor);
   void CloseGridEditor();
   void FocusLastRowTitle();
@@ -129,6 +134,13 @@ class TViewProducts final : public TViewBase
   int TotalPages() const;
   int CurrentPage() const;
 
+  // The screen's status objects: shared with their tasks, freed after them.
+  TProductsStatusPtr FStatusProductsRetrieve;
+  TProductStatusPtr FStatusProductAdd;
+  TProductCheckStatusPtr FStatusProductCheck;
+  TProductStatusPtr FStatusProductDelete;
+  // The saves sent whose outcome the screen has not read yet, oldest first.
+  QList<TProductStatusPtr> FSaves;
   std::unique_ptr<TProducts> FProducts;
   // The product id of each data row, in row order (rows are reused on refill).
   std::vector<qint64> FGridRows;
@@ -140,8 +152,6 @@ class TViewProducts final : public TViewBase
   TDateTime FLastFilterChanged = 0.0;
   TDateTime FHeaderFlashStarted = 0.0;
   bool FIsClicksEnabled = true;
-  // Updates were sent whose outcome the screen has not read yet.
-  bool FIsUpdateWatched = false;
 
   QWidget* FLayoutHeader = nullptr;
   QToolButton* FSpeedButtonBookmark = nullptr;

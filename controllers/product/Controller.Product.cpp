@@ -79,6 +79,33 @@ void StartProductsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, 
                                                    AIsSortById, AIsSortByTitle, AIsSortAsc);
 }
 
+int StartProductAdd(TBroker* ABroker, const TProductStatusPtr& AStatus, const TProduct* AProduct)
+{
+  return StartDictionaryFor<TBrokerTaskProductAdd_OLD>(ABroker, AStatus, {.IsRefused = !AProduct}, AProduct);
+}
+
+int StartProductCheck(TBroker* ABroker, const TProductCheckStatusPtr& AStatus, qint64 AProductId)
+{
+  return StartDictionaryFor<TBrokerTaskProductCheck_OLD>(ABroker, AStatus, {.IsRefused = AProductId < 0}, AProductId);
+}
+
+int StartProductDelete(TBroker* ABroker, const TProductStatusPtr& AStatus, qint64 AProductId)
+{
+  return StartDictionaryFor<TBrokerTaskProductDelete_OLD>(ABroker, AStatus, {.IsRefused = AProductId < 0}, AProductId);
+}
+
+int StartProductUpdate(TBroker* ABroker, const TProductStatusPtr& AStatus, const TProduct* AProduct)
+{
+  return StartDictionaryFor<TBrokerTaskProductUpdate_OLD>(ABroker, AStatus, {.IsRefused = !AProduct || AProduct->Id() < 0}, AProduct);
+}
+
+int StartProductsRetrieve(TBroker* ABroker, const TProductsStatusPtr& AStatus, const TProductsRetrieveArgs& AArgs)
+{
+  return StartDictionaryFor<TBrokerTaskProductsRetrieve_OLD>(ABroker, AStatus, {}, AArgs.ClientSystemId, AArgs.Page, AArgs.Count,
+                                                             AArgs.TitleFilter, AArgs.VisibleFilter, AArgs.IsSortById,
+                                                             AArgs.IsSortByTitle, AArgs.IsSortAsc);
+}
+
 void TProductEntity::WriteQuery(QString& AUrl, const TFilterProducts& AFilter)
 {
   using Q = TBrokerHttpTask<>;

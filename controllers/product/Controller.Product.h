@@ -1,6 +1,7 @@
 // Products and the service ("/products"): the reader of a product and of a list, the older
-// operations of the products list screen (results in the broker's members) and the newer retrieve
-// of the products search dialog.
+// operations of the products list screen (results in the broker's members or, started with a
+// status object, in that object, which its caller owns) and the newer retrieve of the products
+// search dialog.
 #pragma once
 
 #include "controllers/Controller.Dictionary.h"
@@ -73,6 +74,22 @@ void StartProductDelete(TBroker* ABroker, qint64 AProductId);
 void StartProductUpdate(TBroker* ABroker, const TProduct* AProduct);
 void StartProductsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int ACount, const QString& ATitleFilter,
                            bool AVisibleFilter, bool AIsSortById, bool AIsSortByTitle, bool AIsSortAsc);
+
+// Status objects a caller owns: an entry (add, update, delete) and the in-use answer of a check;
+// a page goes into a TProductsStatus.
+using TProductStatus = TBrokerTaskStatus<TProduct>;
+using TProductStatusPtr = std::shared_ptr<TProductStatus>;
+using TProductCheckStatus = TBrokerTaskStatus<TBrokerLegacyStatusCheck>;
+using TProductCheckStatusPtr = std::shared_ptr<TProductCheckStatus>;
+
+// The older operations into the caller's status: each begins it (previous result cleared, Waiting)
+// and queues the task; an id below 0 fails it at once and sends nothing. The answer of the start.
+// The requests are those of the broker's start methods above.
+int StartProductAdd(TBroker* ABroker, const TProductStatusPtr& AStatus, const TProduct* AProduct);
+int StartProductCheck(TBroker* ABroker, const TProductCheckStatusPtr& AStatus, qint64 AProductId);
+int StartProductDelete(TBroker* ABroker, const TProductStatusPtr& AStatus, qint64 AProductId);
+int StartProductUpdate(TBroker* ABroker, const TProductStatusPtr& AStatus, const TProduct* AProduct);
+int StartProductsRetrieve(TBroker* ABroker, const TProductsStatusPtr& AStatus, const TProductsRetrieveArgs& AArgs);
 
 // ---- the newer retrieve of the search dialog ------------------------------------------------
 

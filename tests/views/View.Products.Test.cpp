@@ -106,13 +106,12 @@ class ProductsScreen : public AuthTest::StandinBroker
     RViewBase next = nullptr;
     View->ScreenTasks(next);
   }
-  // Ticks until no step is pending and the broker's list is not Waiting.
+  // Ticks until no step is pending and every task of the screen has its outcome taken.
   bool WaitIdle()
   {
     return WaitUntil([&] {
       Tick();
-      const TProducts* list = BrokerProducts(Broker);
-      return View->GetWaitState() == 0 && list && list->State() == TDataState::Idle && View->IsClicksEnabled();
+      return View->GetWaitState() == 0 && !View->IsBusy() && View->IsClicksEnabled();
     }, 10000);
   }
   // Lets the template press delay pass and runs its action.
@@ -382,6 +381,26 @@ TEST_F(ProductsScreen, AFailedUpdateIsShownAndTheConnectionMessageWins)
     Grid()->setCurrentIndex(Grid()->model()->index(0, TViewProducts::ColVisible));
     WaitIdle();
   }
+}
+
+// The screen's page is its own: another list read through the broker at the same time neither
+// takes it nor replaces it.
+TEST_F(ProductsScreen, AnotherListOfTheBrokerNeitherTakesNorReplacesThePage)
+{
+  QStringList titles;
+  for (int i = 0; i < 6; ++i) titles << QStringLiteral("Деталь %1").arg(i);
+  Store(titles);
+  ASSERT_NO_FATAL_FAILURE(Open());
+  View->ApplyItemsPerPage(5);
+  // Another reader of the broker's own list asks for a page that matches nothing and takes it.
+  TProducts* shared = BrokerProducts(Broker);
+  ASSERT_NE(shared, nullptr);
+  StartProductsRetrieve(Broker, -1, 1, 2, QStringLiteral("ничего такого нет"), false, false, true, true);
+  ASSERT_TRUE(WaitUntil([&] { return shared->State() != TDataState::Waiting; }, 10000));
+  shared->SetState(TDataState::Idle);
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(Titles().size(), 5);
+  EXPECT_EQ(View->findChild<QLabel*>(QStringLiteral("LabelCurrentPage"))->text().section(QStringLiteral(" / "), 0, 0), QStringLiteral("1"));
 }
 
 TEST_F(ProductsScreen, DeletingAReferencedProductKeepsItsRowAndAFreeOneGoesWithoutAReload)

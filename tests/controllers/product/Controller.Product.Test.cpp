@@ -200,3 +200,80 @@ TEST_F(ProductTasks, TheOlderCheckReadsTrueFalseAndNothingElse)
   }
   Standin.ClearFaults();
 }
+
+// The list screen owns its status objects: the same requests as the broker's start methods, the
+// answers in the caller's objects and none in the broker's members, and no request without an id.
+TEST_F(ProductTasks, OlderOperationsIntoTheCallersStatusesSendTheSameRequestsAndLeaveTheMembers)
+{
+  ASSERT_TRUE(SignIn());
+  auto* memberAdd = dynamic_cast<TStatusProductAdd_OLD*>(Broker->LegacyMember(TBrokerLegacyMember::StatusProductAdd));
+  TProducts* memberList = BrokerProducts(Broker);
+  ASSERT_TRUE(memberAdd && memberList);
+  const auto add = std::make_shared<TProductStatus>();
+  const auto update = std::make_shared<TProductStatus>();
+  const auto remove = std::make_shared<TProductStatus>();
+  const auto check = std::make_shared<TProductCheckStatus>();
+  const auto list = std::make_shared<TProductsStatus>();
+
+  TProduct product;
+  product.SetClientSystemId(TenantId());
+  product.SetTitle(QStringLiteral("own a"));
+  product.SetVisible(true);
+  StartProductAdd(Broker, add, &product);
+  ASSERT_TRUE(Finished(add.get())) << add->RemoteError().toStdString();
+  const qint64 id = add->Entity()->Id();
+  ASSERT_GE(id, 0);
+  product.SetId(id);
+  product.SetVisible(false);
+  StartProductUpdate(Broker, update, &product);
+  ASSERT_TRUE(Finished(update.get()));
+  TProductsRetrieveArgs args;
+  args.ClientSystemId = TenantId();
+  args.Count = 5;
+  args.TitleFilter = QStringLiteral("own");
+  args.IsSortByTitle = true;
+  args.IsSortAsc = false;
+  StartProductsRetrieve(Broker, list, args);
+  ASSERT_TRUE(Finished(list.get()));
+  ASSERT_EQ(list->Entity()->Count(), 1);
+  EXPECT_EQ(list->Entity()->GetItem(0)->Id(), id);
+  EXPECT_FALSE(list->Entity()->GetItem(0)->Visible());
+  StartProductCheck(Broker, check, id);
+  ASSERT_TRUE(Finished(check.get()));
+  EXPECT_FALSE(check->Entity()->IsUsed());
+  StartProductDelete(Broker, remove, id);
+  ASSERT_TRUE(Finished(remove.get()));
+  EXPECT_EQ(memberAdd->State(), TDataState::Idle);
+  EXPECT_EQ(memberList->State(), TDataState::Idle);
+  EXPECT_EQ(memberList->Count(), 0);
+
+  // No id: failed at once, nothing sent.
+  const struct
+  {
+    const char* Name;
+    std::function<void()> Start;
+    const TBrokerTaskStatusBase* Status;
+  } refused[] = {
+      {"update", [&] { TProduct unstored; StartProductUpdate(Broker, update, &unstored); }, update.get()},
+      {"check", [&] { StartProductCheck(Broker, check, -1); }, check.get()},
+      {"delete", [&] { StartProductDelete(Broker, remove, -1); }, remove.get()},
+  };
+  for (const auto& c : refused) {
+    c.Start();
+    EXPECT_FALSE(Finished(c.Status)) << c.Name;
+    EXPECT_EQ(c.Status->RemoteState(), TRemoteDataState::ConnectFailed) << c.Name;
+  }
+
+  const QString i = QString::number(id);
+  const QString t = QString::number(TenantId());
+  EXPECT_EQ(Lines(QStringLiteral("/products")),
+            (QStringList{QStringLiteral("POST /products?product[client_system_id]=") + t + QStringLiteral("&product[name]=own a&product[visible]=true"),
+                         QStringLiteral("PUT /products/") + i + QStringLiteral("?product[client_system_id]=") + t +
+                             QStringLiteral("&product[name]=own a&product[visible]=false"),
+                         QStringLiteral("GET /products?filter_client_system=") + t +
+                             QStringLiteral("&page=1&count=5&filter_name=own&order_by=name&sort_direction=DESC"),
+                         QStringLiteral("GET /products/entity_link_check?id=") + i,
+                         QStringLiteral("DELETE /products/") + i + QStringLiteral("?id=") + i}));
+  SettleSignIn();
+  EXPECT_EQ(SignInCount(), 0);
+}
