@@ -2,19 +2,11 @@
 // name typed, visibility and the sort by name. Page and count always go.
 #pragma once
 
-#include "filters/Filter.Entity.h"
+#include "filters/Filter.TypeFreeLancers.h"
 
-struct TFilterTypeFreeLancerTemplatesFields
-{
-  qint64 ClientSystemId = -1;  // below 0: the tenant item goes with an empty value
-  // False: the request asks for the id, the name in the request's language and the visibility
-  // only; true: the records come whole.
-  bool Response = false;
-  QString Title;
-  bool Visible = false;  // true: visible templates only
-  bool IsSortByTitle = true;
-  bool IsSortAsc = true;
-};
+// The values of the freelancer types list's filter (Visible true: visible templates only), so that
+// both lists write one query (TTypeFreelancerQuery).
+using TFilterTypeFreeLancerTemplatesFields = TFilterTypeFreeLancersFields;
 
 class TFilterTypeFreeLancerTemplates final
     : public TFilterEntity<TFilterTypeFreeLancerTemplates, TFilterTypeFreeLancerTemplatesFields>

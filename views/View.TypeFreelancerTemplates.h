@@ -6,9 +6,31 @@
 #pragma once
 
 #include "controllers/type_freelancer_template/Controller.TypeFreelancerTemplate.h"
-#include "views/base/list/View.Base.OwnGrid.h"
+#include "views/base/list/View.Base.OwnGrid.Of.h"
 
-class TViewTypeFreelancerTemplates : public TViewBaseOwnGrid
+// What the templates list says of its entity (see View.Base.OwnGrid.Of.h). Names show in the
+// screen's language.
+struct TTypeFreelancerTemplateOwnGridTraits
+{
+  using Item = TTypeFreelancerTemplate;
+  using List = TTypeFreelancerTemplates;
+  using ItemStatus = TTypeFreelancerTemplateStatus;
+  using ListStatus = TTypeFreelancerTemplatesStatus;
+  static constexpr TOwnGridTitleLocale TitleLocale = TOwnGridTitleLocale::Screen;
+  static TOwnGridSetup Setup();
+  static RViewBase CardClass();
+  static std::span<const TOwnGridCheck<Item>> Checks();
+  static void PrepareNew(Item& AItem);
+  static int StartList(TBroker* ABroker, const TTypeFreelancerTemplatesStatusPtr& AStatus, const TOwnGridQuery& AQuery);
+  static int StartAdd(TBroker* ABroker, const TTypeFreelancerTemplateStatusPtr& AStatus, const Item* AItem);
+  static int StartUpdate(TBroker* ABroker, const TTypeFreelancerTemplateStatusPtr& AStatus, const Item* AItem);
+  static int StartDelete(TBroker* ABroker, const TTypeFreelancerTemplateStatusPtr& AStatus, const Item* AItem);
+  static int StartRetrieve(TBroker* ABroker, const TTypeFreelancerTemplateStatusPtr& AStatus, const Item* AItem);
+};
+
+extern template class TViewBaseOwnGridOf<TTypeFreelancerTemplateOwnGridTraits>;
+
+class TViewTypeFreelancerTemplates : public TViewBaseOwnGridOf<TTypeFreelancerTemplateOwnGridTraits>
 {
   Q_OBJECT
 
@@ -18,39 +40,4 @@ class TViewTypeFreelancerTemplates : public TViewBaseOwnGrid
   static constexpr int TagVisible = 3;
 
   TViewTypeFreelancerTemplates(QWidget* AParent, TBroker* ABroker);
-  ~TViewTypeFreelancerTemplates() override;
-
-  const TTypeFreelancerTemplates* Entities() const noexcept { return FEntities.get(); }
-  // The entry last opened or deleted, or nullptr.
-  const TTypeFreelancerTemplate* SelectedEntity() const;
-
- protected:
-  int ItemCount() const override;
-  qint64 ItemId(int AIndex) const override;
-  int ItemIndexOfId(qint64 AId) const override;
-  QString ItemTitle(int AIndex) const override;
-  bool ItemChecked(int AIndex, int ATag) const override;
-  const TBaseList* Paging() const override;
-  void ClearItems() override;
-  void SetItemTitle(int AIndex, const QString& ALocale, const QString& AText) override;
-  void SetItemChecked(int AIndex, int ATag, bool AValue) override;
-  void StartListRetrieve(const TOwnGridQuery& AQuery) override;
-  void StartItemAdd(qint64 AClientSystemId) override;
-  void StartItemUpdate(int AIndex) override;
-  void StartItemDelete(int AIndex) override;
-  void StartItemRetrieve(int AIndex) override;
-  TBrokerTaskStatusBase* StepStatus(TOwnGridStep AStep) const override;
-  void TakePage(TBrokerTaskStatusBase* AStatus) override;
-  bool TakeAddedItem(TBrokerTaskStatusBase* AStatus) override;
-  qint64 TakeRetrievedItem(TBrokerTaskStatusBase* AStatus) override;
-  void DeleteItem(int AIndex) override;
-  RViewBase CardClass() const override;
-
- private:
-  TTypeFreelancerTemplateStatusPtr FStatusEntityAdd;
-  TTypeFreelancerTemplateStatusPtr FStatusEntityDelete;
-  TTypeFreelancerTemplateStatusPtr FStatusEntityRetrieve;
-  TTypeFreelancerTemplateStatusPtr FStatusEntityUpdate;
-  TTypeFreelancerTemplatesStatusPtr FStatusEntitiesRetrieve;
-  std::unique_ptr<TTypeFreelancerTemplates> FEntities;
 };

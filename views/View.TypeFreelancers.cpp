@@ -1,8 +1,7 @@
 #include "views/View.TypeFreelancers.h"
 
-#include "core/Core.Common.h"
-#include "core/Core.LocaleManager.h"
 #include "core/Core.Logging.h"
+#include "views/base/list/View.Base.OwnGrid.Of.Impl.h"
 
 namespace ViewTypeFreelancers {
 
@@ -16,7 +15,14 @@ const bool Registered = [] {
   return true;
 }();
 
-TOwnGridSetup MakeSetup()
+const TOwnGridCheck<TTypeFreelancer> Checks[] = {
+    {TViewTypeFreelancers::TagVisible, [](const TTypeFreelancer& AItem) { return AItem.Visible(); },
+     [](TTypeFreelancer& AItem, bool AValue) { AItem.SetVisible(AValue); }},
+};
+
+}  // namespace ViewTypeFreelancers
+
+TOwnGridSetup TTypeFreelancerOwnGridTraits::Setup()
 {
   TOwnGridSetup setup;
   setup.HeaderTitle = QStringLiteral("ТИПЫ ФРИЛАНСЕРОВ");
@@ -46,180 +52,44 @@ TOwnGridSetup MakeSetup()
   return setup;
 }
 
-}  // namespace ViewTypeFreelancers
-
-TViewTypeFreelancers::TViewTypeFreelancers(QWidget* AParent, TBroker* ABroker)
-    : TViewBaseOwnGrid(AParent, ABroker, ViewTypeFreelancers::MakeSetup()),
-      FStatusTypeFreelancerAdd(std::make_shared<TTypeFreelancerStatus>()),
-      FStatusTypeFreelancerDelete(std::make_shared<TTypeFreelancerStatus>()),
-      FStatusTypeFreelancerRetrieve(std::make_shared<TTypeFreelancerStatus>()),
-      FStatusTypeFreelancerUpdate(std::make_shared<TTypeFreelancerStatus>()),
-      FStatusTypeFreelancersRetrieve(std::make_shared<TTypeFreelancersStatus>()),
-      FTypeFreelancers(std::make_unique<TTypeFreelancers>())
-{
-}
-
-TViewTypeFreelancers::~TViewTypeFreelancers()
-{
-  TData::WaitAndFree(FStatusTypeFreelancerAdd, 10);
-  TData::WaitAndFree(FStatusTypeFreelancerDelete, 10);
-  TData::WaitAndFree(FStatusTypeFreelancerRetrieve, 10);
-  TData::WaitAndFree(FStatusTypeFreelancerUpdate, 10);
-  TData::WaitAndFree(FStatusTypeFreelancersRetrieve, 10);
-}
-
-const TTypeFreelancer* TViewTypeFreelancers::SelectedTypeFreelancer() const
-{
-  const int index = SelectedId() >= 0 ? FTypeFreelancers->IndexOfById(SelectedId()) : -1;
-  return index >= 0 ? FTypeFreelancers->GetItem(index) : nullptr;
-}
-
-int TViewTypeFreelancers::ItemCount() const
-{
-  return FTypeFreelancers->Count();
-}
-
-qint64 TViewTypeFreelancers::ItemId(int AIndex) const
-{
-  return FTypeFreelancers->GetItem(AIndex)->Id();
-}
-
-int TViewTypeFreelancers::ItemIndexOfId(qint64 AId) const
-{
-  return FTypeFreelancers->IndexOfById(AId);
-}
-
-QString TViewTypeFreelancers::ItemTitle(int AIndex) const
-{
-  const TLocaleValue* title = FTypeFreelancers->GetItem(AIndex)->Title();
-  const QString locale = UserLocaleId();
-  QString text = TrimText(title->GetValue(locale));
-  if (text.isEmpty() && locale.compare(QStringLiteral("ru"), Qt::CaseInsensitive) != 0)
-    text = TrimText(title->GetValue(QStringLiteral("ru")));
-  return text;
-}
-
-bool TViewTypeFreelancers::ItemChecked(int AIndex, int ATag) const
-{
-  return ATag == TagVisible && FTypeFreelancers->GetItem(AIndex)->Visible();
-}
-
-bool TViewTypeFreelancers::IsItemDeletable(int AIndex) const
-{
-  return !FTypeFreelancers->GetItem(AIndex)->IsTemplate();
-}
-
-const TBaseList* TViewTypeFreelancers::Paging() const
-{
-  return FTypeFreelancers.get();
-}
-
-void TViewTypeFreelancers::ClearItems()
-{
-  FTypeFreelancers->Clear();
-}
-
-void TViewTypeFreelancers::SetItemTitle(int AIndex, const QString& ALocale, const QString& AText)
-{
-  TTypeFreelancer* item = FTypeFreelancers->GetItem(AIndex);
-  TLocaleValue title;
-  title.Assign(item->Title());
-  title.SetValue(ALocale, AText);
-  item->SetTitle(&title);
-}
-
-void TViewTypeFreelancers::SetItemChecked(int AIndex, int ATag, bool AValue)
-{
-  if (ATag == TagVisible) FTypeFreelancers->GetItem(AIndex)->SetVisible(AValue);
-}
-
-void TViewTypeFreelancers::StartListRetrieve(const TOwnGridQuery& AQuery)
-{
-  TFilterTypeFreeLancers filter;
-  filter.SetPage(AQuery.Page);
-  filter.SetCount(AQuery.Count);
-  filter.SetResponse(true);  // complete records
-  filter.SetClientSystemId(AQuery.ClientSystemId);
-  filter.SetTitle(AQuery.Title);
-  filter.SetIsSortByTitle(AQuery.IsSortByTitle);
-  filter.SetIsSortAsc(AQuery.IsSortAsc);
-  ::StartTypeFreelancersRetrieve(Broker(), FStatusTypeFreelancersRetrieve, &filter);
-}
-
-void TViewTypeFreelancers::StartItemAdd(qint64 AClientSystemId)
-{
-  TTypeFreelancer item;
-  item.SetClientSystemId(AClientSystemId);
-  item.SetVisible(false);
-  ::StartTypeFreelancerAdd(Broker(), FStatusTypeFreelancerAdd, &item);
-}
-
-void TViewTypeFreelancers::StartItemUpdate(int AIndex)
-{
-  ::StartTypeFreelancerUpdate(Broker(), FStatusTypeFreelancerUpdate, FTypeFreelancers->GetItem(AIndex));
-}
-
-void TViewTypeFreelancers::StartItemDelete(int AIndex)
-{
-  const TTypeFreelancer* source = FTypeFreelancers->GetItem(AIndex);
-  TTypeFreelancer item;
-  item.SetId(source->Id());
-  item.SetClientSystemId(source->ClientSystemId());
-  ::StartTypeFreelancerDelete(Broker(), FStatusTypeFreelancerDelete, &item);
-}
-
-void TViewTypeFreelancers::StartItemRetrieve(int AIndex)
-{
-  const TTypeFreelancer* source = FTypeFreelancers->GetItem(AIndex);
-  TTypeFreelancer item;
-  item.SetId(source->Id());
-  item.SetClientSystemId(source->ClientSystemId());
-  ::StartTypeFreelancerRetrieve(Broker(), FStatusTypeFreelancerRetrieve, &item);
-}
-
-TBrokerTaskStatusBase* TViewTypeFreelancers::StepStatus(TOwnGridStep AStep) const
-{
-  switch (AStep) {
-    case TOwnGridStep::Add: return FStatusTypeFreelancerAdd.get();
-    case TOwnGridStep::Delete: return FStatusTypeFreelancerDelete.get();
-    case TOwnGridStep::Retrieve: return FStatusTypeFreelancerRetrieve.get();
-    case TOwnGridStep::Update: return FStatusTypeFreelancerUpdate.get();
-    case TOwnGridStep::List: return FStatusTypeFreelancersRetrieve.get();
-    case TOwnGridStep::Check: break;  // a delete here asks no check
-  }
-  return FStatusTypeFreelancersRetrieve.get();
-}
-
-void TViewTypeFreelancers::TakePage(TBrokerTaskStatusBase*)
-{
-  FTypeFreelancers->Assign(FStatusTypeFreelancersRetrieve->Entity());
-  FTypeFreelancers->SetState(TDataState::Idle);
-}
-
-bool TViewTypeFreelancers::TakeAddedItem(TBrokerTaskStatusBase*)
-{
-  const TTypeFreelancer* created = FStatusTypeFreelancerAdd->Entity();
-  if (created->Id() < 0) return false;
-  return FTypeFreelancers->Add(created) == 0;
-}
-
-qint64 TViewTypeFreelancers::TakeRetrievedItem(TBrokerTaskStatusBase*)
-{
-  const TTypeFreelancer* retrieved = FStatusTypeFreelancerRetrieve->Entity();
-  const int index = retrieved->Id() >= 0 ? FTypeFreelancers->IndexOfById(retrieved->Id()) : -1;
-  if (index < 0) return -1;
-  TTypeFreelancer* item = FTypeFreelancers->GetItem(index);
-  item->Assign(retrieved);
-  item->SetState(TDataState::Idle);
-  return item->Id();
-}
-
-void TViewTypeFreelancers::DeleteItem(int AIndex)
-{
-  FTypeFreelancers->Delete(AIndex);
-}
-
-RViewBase TViewTypeFreelancers::CardClass() const
+RViewBase TTypeFreelancerOwnGridTraits::CardClass()
 {
   return TViewFactory::GetClass(QStringLiteral("TViewTypeFreelancer"));
 }
+
+std::span<const TOwnGridCheck<TTypeFreelancer>> TTypeFreelancerOwnGridTraits::Checks()
+{
+  return ViewTypeFreelancers::Checks;
+}
+
+int TTypeFreelancerOwnGridTraits::StartList(TBroker* ABroker, const TTypeFreelancersStatusPtr& AStatus, const TOwnGridQuery& AQuery)
+{
+  TFilterTypeFreeLancers filter;
+  FillOwnGridFilter(filter, AQuery);
+  filter.SetResponse(true);  // complete records
+  return ::StartTypeFreelancersRetrieve(ABroker, AStatus, &filter);
+}
+
+int TTypeFreelancerOwnGridTraits::StartAdd(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem)
+{
+  return ::StartTypeFreelancerAdd(ABroker, AStatus, AItem);
+}
+
+int TTypeFreelancerOwnGridTraits::StartUpdate(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem)
+{
+  return ::StartTypeFreelancerUpdate(ABroker, AStatus, AItem);
+}
+
+int TTypeFreelancerOwnGridTraits::StartDelete(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem)
+{
+  return ::StartTypeFreelancerDelete(ABroker, AStatus, AItem);
+}
+
+int TTypeFreelancerOwnGridTraits::StartRetrieve(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem)
+{
+  return ::StartTypeFreelancerRetrieve(ABroker, AStatus, AItem);
+}
+
+template class TViewBaseOwnGridOf<TTypeFreelancerOwnGridTraits>;
+
+TViewTypeFreelancers::TViewTypeFreelancers(QWidget* AParent, TBroker* ABroker) : TViewBaseOwnGridOf(AParent, ABroker) {}

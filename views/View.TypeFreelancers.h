@@ -5,9 +5,32 @@
 #pragma once
 
 #include "controllers/type_freelancer/Controller.TypeFreelancer.h"
-#include "views/base/list/View.Base.OwnGrid.h"
+#include "views/base/list/View.Base.OwnGrid.Of.h"
 
-class TViewTypeFreelancers : public TViewBaseOwnGrid
+// What the freelancer types list says of its entity (see View.Base.OwnGrid.Of.h). A template type
+// shows no delete button.
+struct TTypeFreelancerOwnGridTraits
+{
+  using Item = TTypeFreelancer;
+  using List = TTypeFreelancers;
+  using ItemStatus = TTypeFreelancerStatus;
+  using ListStatus = TTypeFreelancersStatus;
+  static constexpr TOwnGridTitleLocale TitleLocale = TOwnGridTitleLocale::User;
+  static TOwnGridSetup Setup();
+  static RViewBase CardClass();
+  static std::span<const TOwnGridCheck<Item>> Checks();
+  static bool IsDeletable(const Item& AItem) { return !AItem.IsTemplate(); }
+  static void PrepareNew(Item& AItem) { AItem.SetVisible(false); }
+  static int StartList(TBroker* ABroker, const TTypeFreelancersStatusPtr& AStatus, const TOwnGridQuery& AQuery);
+  static int StartAdd(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem);
+  static int StartUpdate(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem);
+  static int StartDelete(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem);
+  static int StartRetrieve(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const Item* AItem);
+};
+
+extern template class TViewBaseOwnGridOf<TTypeFreelancerOwnGridTraits>;
+
+class TViewTypeFreelancers : public TViewBaseOwnGridOf<TTypeFreelancerOwnGridTraits>
 {
   Q_OBJECT
 
@@ -16,40 +39,8 @@ class TViewTypeFreelancers : public TViewBaseOwnGrid
   static constexpr int TagVisible = 2;
 
   TViewTypeFreelancers(QWidget* AParent, TBroker* ABroker);
-  ~TViewTypeFreelancers() override;
 
-  const TTypeFreelancers* TypeFreelancers() const noexcept { return FTypeFreelancers.get(); }
+  const TTypeFreelancers* TypeFreelancers() const noexcept { return Entities(); }
   // The entry last opened or deleted, or nullptr.
-  const TTypeFreelancer* SelectedTypeFreelancer() const;
-
- protected:
-  int ItemCount() const override;
-  qint64 ItemId(int AIndex) const override;
-  int ItemIndexOfId(qint64 AId) const override;
-  QString ItemTitle(int AIndex) const override;
-  bool ItemChecked(int AIndex, int ATag) const override;
-  bool IsItemDeletable(int AIndex) const override;
-  const TBaseList* Paging() const override;
-  void ClearItems() override;
-  void SetItemTitle(int AIndex, const QString& ALocale, const QString& AText) override;
-  void SetItemChecked(int AIndex, int ATag, bool AValue) override;
-  void StartListRetrieve(const TOwnGridQuery& AQuery) override;
-  void StartItemAdd(qint64 AClientSystemId) override;
-  void StartItemUpdate(int AIndex) override;
-  void StartItemDelete(int AIndex) override;
-  void StartItemRetrieve(int AIndex) override;
-  TBrokerTaskStatusBase* StepStatus(TOwnGridStep AStep) const override;
-  void TakePage(TBrokerTaskStatusBase* AStatus) override;
-  bool TakeAddedItem(TBrokerTaskStatusBase* AStatus) override;
-  qint64 TakeRetrievedItem(TBrokerTaskStatusBase* AStatus) override;
-  void DeleteItem(int AIndex) override;
-  RViewBase CardClass() const override;
-
- private:
-  TTypeFreelancerStatusPtr FStatusTypeFreelancerAdd;
-  TTypeFreelancerStatusPtr FStatusTypeFreelancerDelete;
-  TTypeFreelancerStatusPtr FStatusTypeFreelancerRetrieve;
-  TTypeFreelancerStatusPtr FStatusTypeFreelancerUpdate;
-  TTypeFreelancersStatusPtr FStatusTypeFreelancersRetrieve;
-  std::unique_ptr<TTypeFreelancers> FTypeFreelancers;
+  const TTypeFreelancer* SelectedTypeFreelancer() const { return SelectedEntity(); }
 };

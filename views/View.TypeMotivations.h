@@ -6,9 +6,30 @@
 #pragma once
 
 #include "controllers/type_motivation/Controller.TypeMotivation.h"
-#include "views/base/list/View.Base.OwnGrid.h"
+#include "views/base/list/View.Base.OwnGrid.Of.h"
 
-class TViewTypeMotivations : public TViewBaseOwnGrid
+// What the motivation types list says of its entity (see View.Base.OwnGrid.Of.h). An in-place
+// edit sends the name and the visibility only; the setup is the card's.
+struct TTypeMotivationOwnGridTraits
+{
+  using Item = TTypeMotivation;
+  using List = TTypeMotivations;
+  using ItemStatus = TTypeMotivationStatus;
+  using ListStatus = TTypeMotivationsStatus;
+  static TOwnGridSetup Setup();
+  static RViewBase CardClass();
+  static std::span<const TOwnGridCheck<Item>> Checks();
+  static void PrepareNew(Item& AItem) { AItem.SetVisible(false); }
+  static int StartList(TBroker* ABroker, const TTypeMotivationsStatusPtr& AStatus, const TOwnGridQuery& AQuery);
+  static int StartAdd(TBroker* ABroker, const TTypeMotivationStatusPtr& AStatus, const Item* AItem);
+  static int StartUpdate(TBroker* ABroker, const TTypeMotivationStatusPtr& AStatus, const Item* AItem);
+  static int StartDelete(TBroker* ABroker, const TTypeMotivationStatusPtr& AStatus, const Item* AItem);
+  static int StartRetrieve(TBroker* ABroker, const TTypeMotivationStatusPtr& AStatus, const Item* AItem);
+};
+
+extern template class TViewBaseOwnGridOf<TTypeMotivationOwnGridTraits>;
+
+class TViewTypeMotivations : public TViewBaseOwnGridOf<TTypeMotivationOwnGridTraits>
 {
   Q_OBJECT
 
@@ -17,39 +38,8 @@ class TViewTypeMotivations : public TViewBaseOwnGrid
   static constexpr int TagVisible = 3;
 
   TViewTypeMotivations(QWidget* AParent, TBroker* ABroker);
-  ~TViewTypeMotivations() override;
 
-  const TTypeMotivations* TypeMotivations() const noexcept { return FTypeMotivations.get(); }
+  const TTypeMotivations* TypeMotivations() const noexcept { return Entities(); }
   // The entry last opened or deleted, or nullptr.
-  const TTypeMotivation* SelectedTypeMotivation() const;
-
- protected:
-  int ItemCount() const override;
-  qint64 ItemId(int AIndex) const override;
-  int ItemIndexOfId(qint64 AId) const override;
-  QString ItemTitle(int AIndex) const override;
-  bool ItemChecked(int AIndex, int ATag) const override;
-  const TBaseList* Paging() const override;
-  void ClearItems() override;
-  void SetItemTitle(int AIndex, const QString& ALocale, const QString& AText) override;
-  void SetItemChecked(int AIndex, int ATag, bool AValue) override;
-  void StartListRetrieve(const TOwnGridQuery& AQuery) override;
-  void StartItemAdd(qint64 AClientSystemId) override;
-  void StartItemUpdate(int AIndex) override;
-  void StartItemDelete(int AIndex) override;
-  void StartItemRetrieve(int AIndex) override;
-  TBrokerTaskStatusBase* StepStatus(TOwnGridStep AStep) const override;
-  void TakePage(TBrokerTaskStatusBase* AStatus) override;
-  bool TakeAddedItem(TBrokerTaskStatusBase* AStatus) override;
-  qint64 TakeRetrievedItem(TBrokerTaskStatusBase* AStatus) override;
-  void DeleteItem(int AIndex) override;
-  RViewBase CardClass() const override;
-
- private:
-  TTypeMotivationStatusPtr FStatusTypeMotivationAdd;
-  TTypeMotivationStatusPtr FStatusTypeMotivationDelete;
-  TTypeMotivationStatusPtr FStatusTypeMotivationRetrieve;
-  TTypeMotivationStatusPtr FStatusTypeMotivationUpdate;
-  TTypeMotivationsStatusPtr FStatusTypeMotivationsRetrieve;
-  std::unique_ptr<TTypeMotivations> FTypeMotivations;
+  const TTypeMotivation* SelectedTypeMotivation() const { return SelectedEntity(); }
 };

@@ -1,6 +1,7 @@
 #include "views/View.TypeProperties.h"
 
 #include "core/Core.Logging.h"
+#include "views/base/list/View.Base.OwnGrid.Of.Impl.h"
 
 namespace ViewTypeProperties {
 
@@ -27,7 +28,14 @@ const TErrorText ErrorTexts[] = {
     {TViewTypeProperties::ErrorUpdate, "Не удается обновить тип юридического статуса"},
 };
 
-TOwnGridSetup MakeSetup()
+const TOwnGridCheck<TTypeProperty> Checks[] = {
+    {TViewTypeProperties::TagVisible, [](const TTypeProperty& AItem) { return AItem.Visible(); },
+     [](TTypeProperty& AItem, bool AValue) { AItem.SetVisible(AValue); }},
+};
+
+}  // namespace ViewTypeProperties
+
+TOwnGridSetup TTypePropertyOwnGridTraits::Setup()
 {
   TOwnGridSetup setup;
   setup.HeaderTitle = QStringLiteral("РЕЕСТР ТИПОВ ЮРИДИЧЕСКОГО СТАТУСА");
@@ -54,25 +62,65 @@ TOwnGridSetup MakeSetup()
   return setup;
 }
 
-}  // namespace ViewTypeProperties
+std::span<const TOwnGridCheck<TTypeProperty>> TTypePropertyOwnGridTraits::Checks()
+{
+  return ViewTypeProperties::Checks;
+}
+
+void TTypePropertyOwnGridTraits::PrepareNew(Item& AItem)
+{
+  AItem.SetVisible(true);
+  AItem.SetTitle(QString());
+}
+
+int TTypePropertyOwnGridTraits::StartList(TBroker* ABroker, const TTypePropertiesStatusPtr& AStatus, const TOwnGridQuery& AQuery)
+{
+  // Hidden types are listed too; the tenant's own list, not the sign-up one.
+  TTypePropertiesRetrieveArgs args;
+  args.ClientSystemId = AQuery.ClientSystemId;
+  args.Page = AQuery.Page;
+  args.Count = AQuery.Count;
+  args.TitleFilter = AQuery.Title;
+  args.VisibleFilter = false;
+  args.IsSortById = false;
+  args.IsSortByTitle = AQuery.IsSortByTitle;
+  args.IsSortAsc = AQuery.IsSortAsc;
+  args.RegistrationCountryId = -1;
+  return ::StartTypePropertiesRetrieve(ABroker, AStatus, args);
+}
+
+int TTypePropertyOwnGridTraits::StartAdd(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const Item* AItem)
+{
+  return ::StartTypePropertyAdd(ABroker, AStatus, AItem);
+}
+
+int TTypePropertyOwnGridTraits::StartUpdate(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const Item* AItem)
+{
+  return ::StartTypePropertyUpdate(ABroker, AStatus, AItem);
+}
+
+int TTypePropertyOwnGridTraits::StartDelete(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const Item* AItem)
+{
+  return ::StartTypePropertyDelete(ABroker, AStatus, AItem->Id());
+}
+
+bool TTypePropertyOwnGridTraits::TakeAdded(List& AList, ItemStatus& AStatus)
+{
+  TTypeProperty created;
+  if (AStatus.Entity()->CopyItemTo(&created) != 0 || created.Id() < 0) return false;
+  return AList.Add(&created) == 0;
+}
+
+template class TViewBaseOwnGridOf<TTypePropertyOwnGridTraits>;
 
 TViewTypeProperties::TViewTypeProperties(QWidget* AParent, TBroker* ABroker)
-    : TViewBaseOwnGrid(AParent, ABroker, ViewTypeProperties::MakeSetup()),
-      FStatusTypePropertyAdd(std::make_shared<TTypePropertyStatus>()),
-      FStatusTypePropertyCheck(std::make_shared<TTypePropertyCheckStatus>()),
-      FStatusTypePropertyDelete(std::make_shared<TTypePropertyStatus>()),
-      FStatusTypePropertiesRetrieve(std::make_shared<TTypePropertiesStatus>()),
-      FStatusIdle(std::make_shared<TTypePropertyStatus>()),
-      FTypeProperties(std::make_unique<TTypeProperties>())
+    : TViewBaseOwnGridOf(AParent, ABroker), FStatusTypePropertyCheck(std::make_shared<TTypePropertyCheckStatus>())
 {
 }
 
 TViewTypeProperties::~TViewTypeProperties()
 {
-  TData::WaitAndFree(FStatusTypePropertyAdd, 10);
   TData::WaitAndFree(FStatusTypePropertyCheck, 10);
-  TData::WaitAndFree(FStatusTypePropertyDelete, 10);
-  TData::WaitAndFree(FStatusTypePropertiesRetrieve, 10);
   for (TTypePropertyStatusPtr& save : FSaves) TData::WaitAndFree(save, 10);
 }
 
@@ -146,94 +194,12 @@ void TViewTypeProperties::WaitItemUpdate()
   if (mask) SetErrorLabel(ErrorMaskText(mask));
 }
 
-int TViewTypeProperties::ItemCount() const
-{
-  return FTypeProperties->Count();
-}
-
-qint64 TViewTypeProperties::ItemId(int AIndex) const
-{
-  return FTypeProperties->GetItem(AIndex)->Id();
-}
-
-int TViewTypeProperties::ItemIndexOfId(qint64 AId) const
-{
-  return FTypeProperties->IndexOfById(AId);
-}
-
-QString TViewTypeProperties::ItemTitle(int AIndex) const
-{
-  return FTypeProperties->GetItem(AIndex)->Title();
-}
-
-bool TViewTypeProperties::ItemChecked(int AIndex, int ATag) const
-{
-  return ATag == TagVisible && FTypeProperties->GetItem(AIndex)->Visible();
-}
-
-int TViewTypeProperties::PageCurrent() const
-{
-  return FTypeProperties->CurrentPage();
-}
-
-int TViewTypeProperties::PageTotal() const
-{
-  return FTypeProperties->TotalPages();
-}
-
-void TViewTypeProperties::ClearItems()
-{
-  FTypeProperties->Clear();
-}
-
-void TViewTypeProperties::SetItemTitle(int AIndex, const QString&, const QString& AText)
-{
-  FTypeProperties->GetItem(AIndex)->SetTitle(AText);
-}
-
-void TViewTypeProperties::SetItemChecked(int AIndex, int ATag, bool AValue)
-{
-  if (ATag == TagVisible) FTypeProperties->GetItem(AIndex)->SetVisible(AValue);
-}
-
-void TViewTypeProperties::StartListRetrieve(const TOwnGridQuery& AQuery)
-{
-  // Hidden types are listed too; the tenant's own list, not the sign-up one.
-  TTypePropertiesRetrieveArgs args;
-  args.ClientSystemId = AQuery.ClientSystemId;
-  args.Page = AQuery.Page;
-  args.Count = AQuery.Count;
-  args.TitleFilter = AQuery.Title;
-  args.VisibleFilter = false;
-  args.IsSortById = false;
-  args.IsSortByTitle = AQuery.IsSortByTitle;
-  args.IsSortAsc = AQuery.IsSortAsc;
-  args.RegistrationCountryId = -1;
-  ::StartTypePropertiesRetrieve(Broker(), FStatusTypePropertiesRetrieve, args);
-}
-
-void TViewTypeProperties::StartItemAdd(qint64 AClientSystemId)
-{
-  TTypeProperty item;
-  item.SetClientSystemId(AClientSystemId);
-  item.SetVisible(true);
-  item.SetTitle(QString());
-  ::StartTypePropertyAdd(Broker(), FStatusTypePropertyAdd, &item);
-}
-
 void TViewTypeProperties::StartItemUpdate(int AIndex)
 {
   auto save = std::make_shared<TTypePropertyStatus>();
-  ::StartTypePropertyUpdate(Broker(), save, FTypeProperties->GetItem(AIndex));
+  TTypePropertyOwnGridTraits::StartUpdate(Broker(), save, EntitiesRef()->GetItem(AIndex));
   FSaves.append(save);
 }
-
-void TViewTypeProperties::StartItemDelete(int AIndex)
-{
-  ::StartTypePropertyDelete(Broker(), FStatusTypePropertyDelete, FTypeProperties->GetItem(AIndex)->Id());
-}
-
-void TViewTypeProperties::StartItemRetrieve(int) {}
 
 void TViewTypeProperties::StartItemCheck(qint64 AId)
 {
@@ -247,41 +213,6 @@ bool TViewTypeProperties::IsCheckedItemInUse(TBrokerTaskStatusBase*) const
 
 TBrokerTaskStatusBase* TViewTypeProperties::StepStatus(TOwnGridStep AStep) const
 {
-  switch (AStep) {
-    case TOwnGridStep::Add: return FStatusTypePropertyAdd.get();
-    case TOwnGridStep::Check: return FStatusTypePropertyCheck.get();
-    case TOwnGridStep::Delete: return FStatusTypePropertyDelete.get();
-    case TOwnGridStep::List: return FStatusTypePropertiesRetrieve.get();
-    case TOwnGridStep::Retrieve:
-    case TOwnGridStep::Update: return FStatusIdle.get();
-  }
-  return FStatusIdle.get();
-}
-
-void TViewTypeProperties::TakePage(TBrokerTaskStatusBase*)
-{
-  FTypeProperties->Assign(FStatusTypePropertiesRetrieve->Entity());
-  FTypeProperties->SetState(TDataState::Idle);
-}
-
-bool TViewTypeProperties::TakeAddedItem(TBrokerTaskStatusBase*)
-{
-  TTypeProperty created;
-  if (FStatusTypePropertyAdd->Entity()->CopyItemTo(&created) != 0 || created.Id() < 0) return false;
-  return FTypeProperties->Add(&created) == 0;
-}
-
-qint64 TViewTypeProperties::TakeRetrievedItem(TBrokerTaskStatusBase*)
-{
-  return -1;
-}
-
-void TViewTypeProperties::DeleteItem(int AIndex)
-{
-  FTypeProperties->Delete(AIndex);
-}
-
-RViewBase TViewTypeProperties::CardClass() const
-{
-  return nullptr;
+  // Retrieve and Update stay Idle: the screen opens no card and keeps one status per save instead.
+  return AStep == TOwnGridStep::Check ? FStatusTypePropertyCheck.get() : TViewBaseOwnGridOf::StepStatus(AStep);
 }

@@ -8,11 +8,33 @@
 #pragma once
 
 #include "controllers/type_property/Controller.TypeProperty.h"
-#include "views/base/list/View.Base.OwnGrid.h"
+#include "views/base/list/View.Base.OwnGrid.Of.h"
 
 #include <QtCore/QList>
 
-class TViewTypeProperties : public TViewBaseOwnGrid
+// What the legal status types list says of its entity (see View.Base.OwnGrid.Of.h): no card, a
+// new type visible and unnamed, a delete by id.
+struct TTypePropertyOwnGridTraits
+{
+  using Item = TTypeProperty;
+  using List = TTypeProperties;
+  using ItemStatus = TTypePropertyStatus;
+  using ListStatus = TTypePropertiesStatus;
+  static TOwnGridSetup Setup();
+  static RViewBase CardClass() { return nullptr; }
+  static std::span<const TOwnGridCheck<Item>> Checks();
+  static void PrepareNew(Item& AItem);
+  static int StartList(TBroker* ABroker, const TTypePropertiesStatusPtr& AStatus, const TOwnGridQuery& AQuery);
+  static int StartAdd(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const Item* AItem);
+  static int StartUpdate(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const Item* AItem);
+  static int StartDelete(TBroker* ABroker, const TTypePropertyStatusPtr& AStatus, const Item* AItem);
+  // The created type as the answer gave it; false without one.
+  static bool TakeAdded(List& AList, ItemStatus& AStatus);
+};
+
+extern template class TViewBaseOwnGridOf<TTypePropertyOwnGridTraits>;
+
+class TViewTypeProperties : public TViewBaseOwnGridOf<TTypePropertyOwnGridTraits>
 {
   Q_OBJECT
 
@@ -33,7 +55,7 @@ class TViewTypeProperties : public TViewBaseOwnGrid
   TViewTypeProperties(QWidget* AParent, TBroker* ABroker);
   ~TViewTypeProperties() override;
 
-  const TTypeProperties* TypeProperties() const noexcept { return FTypeProperties.get(); }
+  const TTypeProperties* TypeProperties() const noexcept { return Entities(); }
   // The text an error mask shows.
   static QString ErrorMaskText(quint64 AErrorMask);
   // Saves whose outcome has not been taken yet.
@@ -45,40 +67,16 @@ class TViewTypeProperties : public TViewBaseOwnGrid
   bool IsBusy() const override;
 
  protected:
-  int ItemCount() const override;
-  qint64 ItemId(int AIndex) const override;
-  int ItemIndexOfId(qint64 AId) const override;
-  QString ItemTitle(int AIndex) const override;
-  bool ItemChecked(int AIndex, int ATag) const override;
-  int PageCurrent() const override;
-  int PageTotal() const override;
-  void ClearItems() override;
-  void SetItemTitle(int AIndex, const QString& ALocale, const QString& AText) override;
-  void SetItemChecked(int AIndex, int ATag, bool AValue) override;
-  void StartListRetrieve(const TOwnGridQuery& AQuery) override;
-  void StartItemAdd(qint64 AClientSystemId) override;
+  // Every save goes on a status of its own (FSaves).
   void StartItemUpdate(int AIndex) override;
-  void StartItemDelete(int AIndex) override;
-  void StartItemRetrieve(int AIndex) override;
   void StartItemCheck(qint64 AId) override;
   bool IsCheckedItemInUse(TBrokerTaskStatusBase* AStatus) const override;
   TBrokerTaskStatusBase* StepStatus(TOwnGridStep AStep) const override;
-  void TakePage(TBrokerTaskStatusBase* AStatus) override;
-  bool TakeAddedItem(TBrokerTaskStatusBase* AStatus) override;
-  qint64 TakeRetrievedItem(TBrokerTaskStatusBase* AStatus) override;
-  void DeleteItem(int AIndex) override;
-  RViewBase CardClass() const override;
   void ShowStepFailure(TOwnGridStep AStep, bool AIsAnswered, const QString& ARemoteError) override;
   void WaitItemUpdate() override;
 
  private:
-  TTypePropertyStatusPtr FStatusTypePropertyAdd;
   TTypePropertyCheckStatusPtr FStatusTypePropertyCheck;
-  TTypePropertyStatusPtr FStatusTypePropertyDelete;
-  TTypePropertiesStatusPtr FStatusTypePropertiesRetrieve;
-  // Stays Idle: the screen opens no card and keeps one status per save instead.
-  TTypePropertyStatusPtr FStatusIdle;
   // One status per save sent, in the order sent.
   QList<TTypePropertyStatusPtr> FSaves;
-  std::unique_ptr<TTypeProperties> FTypeProperties;
 };

@@ -4,9 +4,6 @@
 #include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-
 QJsonObject TypeFreelancerToJson(const TTypeFreelancer* AItem)
 {
   QJsonObject result;
@@ -58,31 +55,7 @@ bool ParseTypeFreelancers(const QJsonValue& AValue, TTypeFreelancers* AList)
 
 QString TypeFreelancersResponseSchema(const QString& ALocale)
 {
-  const QJsonArray only{QStringLiteral("id"), QStringLiteral("name_") + ALocale, QStringLiteral("visible")};
-  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("only"), only}}).toJson(QJsonDocument::Compact));
-}
-
-void TTypeFreelancerEntity::WriteQuery(QString& AUrl, const TFilterTypeFreeLancers& AFilter, const QString& ALocale)
-{
-  using Q = TBrokerHttpTask<>;
-  const TFilterTypeFreeLancersFields& f = AFilter.Values();
-  Q::AddIdItem(AUrl, QStringLiteral("filter_client_system"), f.ClientSystemId);
-  Q::AddQueryItem(AUrl, QStringLiteral("page"), QString::number(AFilter.Page()));
-  Q::AddQueryItem(AUrl, QStringLiteral("count"), QString::number(AFilter.Count()));
-  if (!f.Response) Q::AddQueryItem(AUrl, QStringLiteral("response_schema"), TypeFreelancersResponseSchema(ALocale));
-  if (const QString title = TrimText(f.Title); !title.isEmpty()) Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);
-  if (f.Visible) Q::AddQueryItem(AUrl, QStringLiteral("filter_visible"), QStringLiteral("true"));
-  if (f.IsSortByTitle) Q::AddSortItems(AUrl, QStringLiteral("name"), f.IsSortAsc);
-}
-
-void TTypeFreelancerEntity::WriteRetrieveQuery(QString& AUrl, const TTypeFreelancer& AItem)
-{
-  TBrokerHttpTask<>::AddIdItem(AUrl, QStringLiteral("client_system_id"), AItem.ClientSystemId());
-}
-
-void TTypeFreelancerEntity::WriteUpdateQuery(QString& AUrl, const TTypeFreelancer& AItem)
-{
-  TBrokerHttpTask<>::AddIdItem(AUrl, QStringLiteral("filter_client_system"), AItem.ClientSystemId());
+  return TTypeFreelancerQuery::ResponseSchema(ALocale);
 }
 
 int StartTypeFreelancerAdd(TBroker* ABroker, const TTypeFreelancerStatusPtr& AStatus, const TTypeFreelancer* AEntity)

@@ -7,6 +7,7 @@
 
 #include "controllers/Controller.Dictionary.h"
 #include "controllers/Controller.Entity.Tasks.h"
+#include "controllers/type_freelancer/Controller.TypeFreelancer.Query.h"
 #include "filters/Filter.TypeFreeLancers.h"
 #include "models/Model.TypeFreelancer.h"
 
@@ -55,14 +56,20 @@ struct TTypeFreelancerEntity
   static QByteArray WriteBody(const TTypeFreelancer& AItem, const QString&) { return MakeTypeFreelancerBody(&AItem); }
   static bool ReadItem(const QJsonValue& AValue, TTypeFreelancer* AItem) { return ParseTypeFreelancer(AValue, AItem); }
   static bool ReadList(const QJsonValue& AValue, TTypeFreelancers* AList) { return ParseTypeFreelancers(AValue, AList); }
-  // &filter_client_system (empty below 0), &page, &count (always), &response_schema (unless the
-  // filter's Response), &filter_name, &filter_visible, the sort by name.
-  static void WriteQuery(QString& AUrl, const TFilterTypeFreeLancers& AFilter, const QString& ALocale);
-  // ?client_system_id=<tenant> (empty below 0).
-  static void WriteRetrieveQuery(QString& AUrl, const TTypeFreelancer& AItem);
+  // The queries of TTypeFreelancerQuery, which the templates write too.
+  static void WriteQuery(QString& AUrl, const TFilterTypeFreeLancers& AFilter, const QString& ALocale)
+  {
+    TTypeFreelancerQuery::WriteList(AUrl, AFilter, AFilter.Values(), ALocale);
+  }
+  static void WriteRetrieveQuery(QString& AUrl, const TTypeFreelancer& AItem)
+  {
+    TTypeFreelancerQuery::WriteItem(AUrl, AItem.ClientSystemId());
+  }
   static void WriteDeleteQuery(QString& AUrl, const TTypeFreelancer& AItem) { WriteRetrieveQuery(AUrl, AItem); }
-  // ?filter_client_system=<tenant> (empty below 0).
-  static void WriteUpdateQuery(QString& AUrl, const TTypeFreelancer& AItem);
+  static void WriteUpdateQuery(QString& AUrl, const TTypeFreelancer& AItem)
+  {
+    TTypeFreelancerQuery::WriteUpdate(AUrl, AItem.ClientSystemId());
+  }
 };
 
 ERP_DICTIONARY_TASK(TBrokerTaskTypeFreelancerAdd, TEntityAddTask, TTypeFreelancerEntity)

@@ -4,9 +4,6 @@
 #include "controllers/Controller.Entity.Json.h"
 #include "core/Core.Common.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-
 QJsonObject TypeFreelancerTemplateToJson(const TTypeFreelancerTemplate* AItem)
 {
   QJsonObject result;
@@ -64,31 +61,7 @@ bool ParseTypeFreelancerTemplates(const QJsonValue& AValue, TTypeFreelancerTempl
 
 QString TypeFreelancerTemplatesResponseSchema(const QString& ALocale)
 {
-  const QJsonArray only{QStringLiteral("id"), QStringLiteral("name_") + ALocale, QStringLiteral("visible")};
-  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("only"), only}}).toJson(QJsonDocument::Compact));
-}
-
-void TTypeFreelancerTemplateEntity::WriteQuery(QString& AUrl, const TFilterTypeFreeLancerTemplates& AFilter, const QString& ALocale)
-{
-  using Q = TBrokerHttpTask<>;
-  const TFilterTypeFreeLancerTemplatesFields& f = AFilter.Values();
-  Q::AddIdItem(AUrl, QStringLiteral("filter_client_system"), f.ClientSystemId);
-  Q::AddQueryItem(AUrl, QStringLiteral("page"), QString::number(AFilter.Page()));
-  Q::AddQueryItem(AUrl, QStringLiteral("count"), QString::number(AFilter.Count()));
-  if (!f.Response) Q::AddQueryItem(AUrl, QStringLiteral("response_schema"), TypeFreelancerTemplatesResponseSchema(ALocale));
-  if (const QString title = TrimText(f.Title); !title.isEmpty()) Q::AddQueryItem(AUrl, QStringLiteral("filter_name"), title);
-  if (f.Visible) Q::AddQueryItem(AUrl, QStringLiteral("filter_visible"), QStringLiteral("true"));
-  if (f.IsSortByTitle) Q::AddSortItems(AUrl, QStringLiteral("name"), f.IsSortAsc);
-}
-
-void TTypeFreelancerTemplateEntity::WriteRetrieveQuery(QString& AUrl, const TTypeFreelancerTemplate& AItem)
-{
-  TBrokerHttpTask<>::AddIdItem(AUrl, QStringLiteral("client_system_id"), AItem.ClientSystemId());
-}
-
-void TTypeFreelancerTemplateEntity::WriteUpdateQuery(QString& AUrl, const TTypeFreelancerTemplate& AItem)
-{
-  TBrokerHttpTask<>::AddIdItem(AUrl, QStringLiteral("filter_client_system"), AItem.ClientSystemId());
+  return TTypeFreelancerQuery::ResponseSchema(ALocale);
 }
 
 int StartTypeFreelancerTemplateAdd(TBroker* ABroker, const TTypeFreelancerTemplateStatusPtr& AStatus,

@@ -8,6 +8,7 @@
 
 #include "controllers/Controller.Dictionary.h"
 #include "controllers/Controller.Entity.Tasks.h"
+#include "controllers/type_freelancer/Controller.TypeFreelancer.Query.h"
 #include "filters/Filter.TypeFreeLancerTemplates.h"
 #include "models/Model.TypeFreelancerTemplate.h"
 
@@ -53,14 +54,20 @@ struct TTypeFreelancerTemplateEntity
   static QByteArray WriteBody(const TTypeFreelancerTemplate& AItem, const QString&) { return MakeTypeFreelancerTemplateBody(&AItem); }
   static bool ReadItem(const QJsonValue& AValue, TTypeFreelancerTemplate* AItem) { return ParseTypeFreelancerTemplate(AValue, AItem); }
   static bool ReadList(const QJsonValue& AValue, TTypeFreelancerTemplates* AList) { return ParseTypeFreelancerTemplates(AValue, AList); }
-  // &filter_client_system (empty below 0), &page, &count, &response_schema (unless the filter's
-  // Response), &filter_name, &filter_visible, the sort by name.
-  static void WriteQuery(QString& AUrl, const TFilterTypeFreeLancerTemplates& AFilter, const QString& ALocale);
-  // ?client_system_id=<tenant> (empty below 0).
-  static void WriteRetrieveQuery(QString& AUrl, const TTypeFreelancerTemplate& AItem);
+  // The queries of TTypeFreelancerQuery, which the freelancer types write too.
+  static void WriteQuery(QString& AUrl, const TFilterTypeFreeLancerTemplates& AFilter, const QString& ALocale)
+  {
+    TTypeFreelancerQuery::WriteList(AUrl, AFilter, AFilter.Values(), ALocale);
+  }
+  static void WriteRetrieveQuery(QString& AUrl, const TTypeFreelancerTemplate& AItem)
+  {
+    TTypeFreelancerQuery::WriteItem(AUrl, AItem.ClientSystemId());
+  }
   static void WriteDeleteQuery(QString& AUrl, const TTypeFreelancerTemplate& AItem) { WriteRetrieveQuery(AUrl, AItem); }
-  // ?filter_client_system=<tenant> (empty below 0).
-  static void WriteUpdateQuery(QString& AUrl, const TTypeFreelancerTemplate& AItem);
+  static void WriteUpdateQuery(QString& AUrl, const TTypeFreelancerTemplate& AItem)
+  {
+    TTypeFreelancerQuery::WriteUpdate(AUrl, AItem.ClientSystemId());
+  }
 };
 
 ERP_DICTIONARY_TASK(TBrokerTaskTypeFreelancerTemplateAdd, TEntityAddTask, TTypeFreelancerTemplateEntity)

@@ -4,89 +4,20 @@
 #include "views/View.TypeFreelancer.h"
 #include "views/View.TypeFreelancerTemplate.h"
 
-#include "components/Helper.TMS.FMXGrid.h"
-#include "controllers/Controller.Broker.h"
 #include "core/Core.LocaleManager.h"
-#include "forms/main/Form.Main.Look.h"
-#include "models/Model.Auth.h"
-#include "models/Model.Role.h"
-#include "models/Model.User.h"
-#include "support/Test.FormMain.h"
-#include "support/Test.Guards.h"
-#include "support/Test.Standin.h"
-
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtWidgets/QApplication>
-#include <gtest/gtest.h>
+#include "views/View.OwnGrid.TestSupport.h"
 
 namespace ViewTypeFreelancerTest {
 
-struct TRights
-{
-  bool IsDataAccess = true;
-  bool IsView = true;
-  bool IsAdmin = false;
-};
+using OwnGridTest::TRights;
 
-template <class TCard>
-class TProbe : public TCard
-{
- public:
-  using TCard::TCard;
-  using TFinishProc = typename TCard::TFinishProc;
-  TRights Rights;
-  QString RightKey;
-  void StartAuthRoleRetrieve(quint16 AWaitState) override { this->SetWaitState(AWaitState); }
-  void WaitAuthRoleRetrieve(const TFinishProc& AFinishProc) override
-  {
-    this->SetWaitState(0);
-    TRole role;
-    TRoleRights rights;
-    TRoleRight right;
-    right.SetId(RightKey);
-    right.SetIsDataAccess(Rights.IsDataAccess);
-    right.SetIsView(Rights.IsView);
-    right.SetIsAdmin(Rights.IsAdmin);
-    rights.Add(&right);
-    role.SetRights(&rights);
-    this->SetAuthRole(&role);
-    AFinishProc(this, true);
-    this->ApplyWaitState();
-  }
-};
-
-class ViewTypeFreelancerCards : public ::testing::Test
+class ViewTypeFreelancerCards : public OwnGridTest::TStandinScreenTest
 {
  protected:
-  void SetUp() override
-  {
-    ASSERT_TRUE(StandinIsBuilt());
-    RegisterFormMainTranslates();
-    ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
-    Broker = new TBroker();
-    Broker->SetBaseUrl(Standin.BaseUrl());
-    Broker->Start();
-    Broker->StartAuth(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword));
-    WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000);
-    ASSERT_EQ(Broker->Auth()->State(), TDataState::Success);
-    Standin.ClearRequestLog();
-  }
   void TearDown() override
   {
     Card.reset();
-    Main.reset();
-    if (Broker) {
-      Broker->ChildTerminate();
-      Broker->Terminate();
-      Broker = nullptr;
-    }
-  }
-  void SetUserLocale(const QString& ACode)
-  {
-    TAuth* auth = Broker->Auth();
-    TDataLock lock(auth);
-    auth->User()->SetLocaleId(ACode);
+    TStandinScreenTest::TearDown();
   }
   // The type card showing freelancer type 1 of the demo tenant, or the template card template 301.
   template <class TCard>
@@ -94,7 +25,7 @@ class ViewTypeFreelancerCards : public ::testing::Test
   {
     Card.reset();
     Main = std::make_unique<TTestFormMain>();
-    auto card = std::make_unique<TProbe<TCard>>(Main.get(), Broker);
+    auto card = std::make_unique<OwnGridTest::TProbe<TCard>>(Main.get(), Broker);
     card->Rights = ARights;
     const bool isType = std::is_same_v<TCard, TViewTypeFreelancer>;
     card->RightKey = isType ? QStringLiteral("type_freelancers") : QStringLiteral("type_freelancer_templates");
@@ -130,9 +61,7 @@ class ViewTypeFreelancerCards : public ::testing::Test
   {
     return WaitUntil(
         [&] {
-          QApplication::processEvents();
-          RViewBase next = Card->ViewClass();
-          Card->ScreenTasks(next);
+          OwnGridTest::Tick(*Card);
           return Card->GetWaitState() == 0;
         },
         10000);
@@ -141,12 +70,7 @@ class ViewTypeFreelancerCards : public ::testing::Test
   QList<QJsonObject> Puts() const
   {
     QList<QJsonObject> found;
-    for (const QJsonValue& entry : Standin.RequestLog()) {
-      const QJsonObject o = entry.toObject();
-      if (o.value(QStringLiteral("method")).toString() != QStringLiteral("PUT") || !o.value(QStringLiteral("path")).toString().startsWith(Path))
-        continue;
-      found << QJsonDocument::fromJson(o.value(QStringLiteral("body")).toString().toUtf8()).object();
-    }
+    for (const QJsonValue& entry : Requests(Path, QStringLiteral("PUT"))) found << OwnGridTest::BodyOf(entry);
     return found;
   }
   bool WaitForPuts(int ACount)
@@ -157,9 +81,6 @@ class ViewTypeFreelancerCards : public ::testing::Test
     }, 10000);
   }
 
-  TTestStandin Standin;
-  TBroker* Broker = nullptr;
-  std::unique_ptr<TTestFormMain> Main;
   std::unique_ptr<TViewBaseNameCard> Card;
   QString Path;
 };
@@ -174,11 +95,11 @@ TEST_F(ViewTypeFreelancerCards, EachCardEditsWithItsOwnLevelOfTheRight)
     TRights Rights;
     bool IsEditable;
   } cases[] = {
-      {"type, data access and view", false, {true, true, false}, true},
-      {"type, view only", false, {false, true, true}, false},
-      {"type, admin without data access", false, {false, false, true}, false},
-      {"template, admin", true, {false, false, true}, true},
-      {"template, data access and view", true, {true, true, false}, false},
+      {"type, data access and view", false, {true, true, true, false}, true},
+      {"type, view only", false, {true, false, true, true}, false},
+      {"type, admin without data access", false, {true, false, false, true}, false},
+      {"template, admin", true, {true, false, false, true}, true},
+      {"template, data access and view", true, {true, true, true, false}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

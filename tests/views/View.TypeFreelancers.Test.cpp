@@ -5,200 +5,45 @@
 #include "views/View.TypeFreelancerTemplates.h"
 #include "views/View.TypeFreelancers.h"
 
-#include "components/Component.StyleBook.h"
-#include "components/Helper.TMS.FMXGrid.h"
-#include "controllers/Controller.Broker.h"
-#include "core/Core.Clock.h"
-#include "forms/main/Form.Main.Look.h"
-#include "models/Model.Auth.h"
-#include "models/Model.Role.h"
-#include "models/Model.User.h"
-#include "support/Test.FormMain.h"
-#include "support/Test.Guards.h"
-#include "support/Test.Standin.h"
+#include "views/View.OwnGrid.TestSupport.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QUrlQuery>
-#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <gtest/gtest.h>
-#include <optional>
 #include <type_traits>
 
 namespace ViewTypeFreelancersTest {
 
-// The levels of the screen's right the test gives it instead of the signed-in user's role.
-struct TRights
-{
-  bool IsGranted = true;
-  bool IsDataAccess = true;
-  bool IsView = true;
-  bool IsAdmin = false;
-};
+using OwnGridTest::TPickerGuard;
+using OwnGridTest::TQuestionGuard;
+using OwnGridTest::TRights;
+using OwnGridTest::Type;
 
-template <class TScreen>
-class TProbe : public TScreen
-{
- public:
-  using TScreen::TScreen;
-  using TFinishProc = typename TScreen::TFinishProc;
-  TRights Rights;
-  QString RightKey;
-  void StartAuthRoleRetrieve(quint16 AWaitState) override { this->SetWaitState(AWaitState); }
-  void WaitAuthRoleRetrieve(const TFinishProc& AFinishProc) override
-  {
-    this->SetWaitState(0);
-    TRole role;
-    TRoleRights rights;
-    if (Rights.IsGranted) {
-      TRoleRight right;
-      right.SetId(RightKey);
-      right.SetIsDataAccess(Rights.IsDataAccess);
-      right.SetIsView(Rights.IsView);
-      right.SetIsAdmin(Rights.IsAdmin);
-      rights.Add(&right);
-    }
-    role.SetRights(&rights);
-    this->SetAuthRole(&role);
-    AFinishProc(this, true);
-    this->ApplyWaitState();
-  }
-};
-
-void Type(QWidget* AWidget, const QString& AText)
-{
-  for (const QChar ch : AText) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QCoreApplication::sendEvent(AWidget, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QCoreApplication::sendEvent(AWidget, &release);
-  }
-}
-
-using TPickerGuard = TestGuards::TScopedValue<TViewBaseOwnGrid::TTenantPicker>;
-using TQuestionGuard = TestGuards::TScopedValue<TViewBaseOwnGrid::TQuestion>;
-
-class ViewTypeFreelancers : public ::testing::Test
+class ViewTypeFreelancers : public OwnGridTest::TOwnGridTest<>
 {
  protected:
-  void SetUp() override
-  {
-    ASSERT_TRUE(StandinIsBuilt());
-    RegisterFormMainTranslates();
-    ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
-    Broker = new TBroker();
-    Broker->SetBaseUrl(Standin.BaseUrl());
-    Broker->Start();
-    Broker->StartAuth(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword));
-    WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000);
-    ASSERT_EQ(Broker->Auth()->State(), TDataState::Success);
-    SetUserAdmin(false);
-    Standin.ClearRequestLog();
-    Clock.emplace(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-  }
-  void TearDown() override
-  {
-    View.reset();
-    Main.reset();
-    if (Broker) {
-      Broker->ChildTerminate();
-      Broker->Terminate();
-      Broker = nullptr;
-    }
-  }
-  void SetUserAdmin(bool AValue)
-  {
-    TAuth* auth = Broker->Auth();
-    TDataLock lock(auth);
-    auth->User()->SetIsAdmin(AValue);
-  }
-  TUser* User() const { return Broker->Auth()->User(); }
   TViewTypeFreelancers* Types() const { return static_cast<TViewTypeFreelancers*>(View.get()); }
 
   // The screen entered as the main window would, its role given by the test.
   template <class TScreen = TViewTypeFreelancers>
   void Enter(const TRights& ARights = TRights(), const QString& ATheme = QStringLiteral("light"))
   {
-    View.reset();
-    Main = std::make_unique<TTestFormMain>();
-    Main->setStyleSheet(TStyleBook::Sheet(ATheme));
-    Main->resize(1000, 700);
-    auto view = std::make_unique<TProbe<TScreen>>(Main.get(), Broker);
-    view->Rights = ARights;
-    view->RightKey = std::is_same_v<TScreen, TViewTypeFreelancers> ? QStringLiteral("type_freelancers")
-                                                                   : QStringLiteral("type_freelancer_templates");
-    View = std::move(view);
-    View->resize(1000, 700);
-    View->SetTheme(ATheme);
-    View->SetLocale(QStringLiteral("ru"));
-    View->InitializeView();
-    View->ApplyScreenOptions();
-    Main->show();
-    View->show();
-    View->BeforeSwitchToView();
-    View->AfterSwitchToView();
-    ASSERT_TRUE(Settle());
+    TOwnGridTest::Enter<TScreen>(std::is_same_v<TScreen, TViewTypeFreelancers> ? QStringLiteral("type_freelancers")
+                                                                              : QStringLiteral("type_freelancer_templates"),
+                                 ARights, ATheme);
   }
-  bool Settle()
-  {
-    return WaitUntil(
-        [&] {
-          QApplication::processEvents();
-          RViewBase next = View->ViewClass();
-          View->ScreenTasks(next);
-          Next = next;
-          return View->GetWaitState() == 0 && !View->IsBusy();
-        },
-        10000);
-  }
-  QJsonArray Requests(const QString& AMethod) const
-  {
-    QJsonArray found;
-    for (const QJsonValue& entry : Standin.RequestLog()) {
-      const QJsonObject o = entry.toObject();
-      if (o.value(QStringLiteral("path")).toString().startsWith(Path) &&
-          o.value(QStringLiteral("method")).toString() == AMethod)
-        found.append(entry);
-    }
-    return found;
-  }
+  QJsonArray Requests(const QString& AMethod) const { return TOwnGridTest::Requests(Path, AMethod); }
   QString LastListLine() const
   {
     const QJsonArray gets = Requests(QStringLiteral("GET"));
-    if (gets.isEmpty()) return QString();
-    const QJsonObject o = gets.last().toObject();
-    return o.value(QStringLiteral("path")).toString() + QLatin1Char('?') + o.value(QStringLiteral("query")).toString();
+    return gets.isEmpty() ? QString() : OwnGridTest::LineOf(gets.last());
   }
   QUrlQuery LastListQuery() const { return QUrlQuery(LastListLine().section(QLatin1Char('?'), 1)); }
-  static QJsonObject BodyOf(const QJsonValue& AEntry)
-  {
-    const QJsonValue body = AEntry.toObject().value(QStringLiteral("body"));
-    return body.isObject() ? body.toObject() : QJsonDocument::fromJson(body.toString().toUtf8()).object();
-  }
-  TTMSFMXGrid* Grid() const { return View->findChild<TTMSFMXGrid*>(QStringLiteral("GridData")); }
-  int TitleCol() const { return View->ColumnOf(TOwnGridColumnKind::Title); }
-  QStringList Titles() const
-  {
-    QStringList titles;
-    for (int row = 1; row < Grid()->RowCount(); ++row) titles << Grid()->Cells(TitleCol(), row);
-    return titles;
-  }
-  int RowOf(const QString& ATitle) const { return int(Titles().indexOf(ATitle)) + 1; }
-  void Click(TOwnGridColumnKind AKind, int ARow) { Grid()->ClickAt(Grid()->CellRect(View->ColumnOf(AKind), ARow).center()); }
+  static QJsonObject BodyOf(const QJsonValue& AEntry) { return OwnGridTest::BodyOf(AEntry); }
 
-  TTestStandin Standin;
-  TBroker* Broker = nullptr;
-  std::unique_ptr<TTestFormMain> Main;
-  std::unique_ptr<TViewBaseOwnGrid> View;
   QString Path = QStringLiteral("/type_freelancers");
-  RViewBase Next = nullptr;
-  std::optional<TestGuards::TClockGuard> Clock;
 };
 
 

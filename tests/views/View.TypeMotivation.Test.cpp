@@ -13,6 +13,7 @@
 #include "models/Model.Role.h"
 #include "support/Test.Guards.h"
 #include "views/View.MainWindow.h"
+#include "views/View.OwnGrid.TestSupport.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
@@ -626,16 +627,7 @@ class TypeMotivationsService : public TypeMotivationService
 {
  protected:
   // Ticks the list until nothing runs; the next screen it answers, if any.
-  RViewBase SettleList(TViewTypeMotivations& AList)
-  {
-    RViewBase next = nullptr;
-    WaitUntil([&] {
-      QCoreApplication::processEvents();
-      AList.ScreenTasks(next);
-      return next || (AList.GetWaitState() == 0 && !AList.IsBusy());
-    }, 10000);
-    return next;
-  }
+  static RViewBase SettleList(TViewTypeMotivations& AList) { return OwnGridTest::SettleUntilNext(AList); }
 };
 
 TEST_F(TypeMotivationsService, ListsHiddenTypesTooAndHandsTheOpenedTypeToTheCardWithoutAnotherCall)

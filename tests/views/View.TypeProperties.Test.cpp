@@ -4,159 +4,31 @@
 // folder.
 #include "views/View.TypeProperties.h"
 
-#include "components/Component.StyleBook.h"
-#include "components/Helper.TMS.FMXGrid.h"
-#include "controllers/Controller.Broker.h"
-#include "core/Core.Clock.h"
-#include "forms/main/Form.Main.Look.h"
-#include "models/Model.Auth.h"
-#include "models/Model.Role.h"
-#include "models/Model.User.h"
-#include "support/Test.FormMain.h"
-#include "support/Test.Guards.h"
-#include "support/Test.Standin.h"
+#include "views/View.OwnGrid.TestSupport.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QJsonArray>
 #include <QtCore/QUrlQuery>
-#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <gtest/gtest.h>
-#include <optional>
 
 namespace ViewTypePropertiesTest {
 
-// The levels of "type_properties" the test gives the screen instead of the signed-in user's role.
-struct TRights
-{
-  bool IsGranted = true;
-  bool IsDataAccess = true;
-  bool IsView = true;
-};
+using OwnGridTest::TQuestionGuard;
+using OwnGridTest::TRights;
+using OwnGridTest::Type;
+using TPropertiesProbe = OwnGridTest::TProbe<TViewTypeProperties>;
 
-class TProbe final : public TViewTypeProperties
-{
- public:
-  using TViewTypeProperties::TViewTypeProperties;
-  TRights Rights;
-  void StartAuthRoleRetrieve(quint16 AWaitState) override { SetWaitState(AWaitState); }
-  void WaitAuthRoleRetrieve(const TFinishProc& AFinishProc) override
-  {
-    SetWaitState(0);
-    TRole role;
-    TRoleRights rights;
-    if (Rights.IsGranted) {
-      TRoleRight right;
-      right.SetId(QStringLiteral("type_properties"));
-      right.SetIsDataAccess(Rights.IsDataAccess);
-      right.SetIsView(Rights.IsView);
-      rights.Add(&right);
-    }
-    role.SetRights(&rights);
-    SetAuthRole(&role);
-    AFinishProc(this, true);
-    ApplyWaitState();
-  }
-};
-
-void Type(QWidget* AWidget, const QString& AText)
-{
-  for (const QChar ch : AText) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QCoreApplication::sendEvent(AWidget, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QCoreApplication::sendEvent(AWidget, &release);
-  }
-}
-
-using TQuestionGuard = TestGuards::TScopedValue<TViewBaseOwnGrid::TQuestion>;
-
-class ViewTypeProperties : public ::testing::Test
+class ViewTypeProperties : public OwnGridTest::TOwnGridTest<TPropertiesProbe>
 {
  protected:
-  void SetUp() override
-  {
-    ASSERT_TRUE(StandinIsBuilt());
-    RegisterFormMainTranslates();
-    ASSERT_TRUE(Standin.Start()) << Standin.Error().toStdString();
-    SignIn(QString::fromLatin1(TTestStandin::AdminEmail), QString::fromLatin1(TTestStandin::AdminPassword));
-    Clock.emplace(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
-  }
-  void TearDown() override
-  {
-    View.reset();
-    Main.reset();
-    StopBroker();
-  }
-  void StopBroker()
-  {
-    if (!Broker) return;
-    Broker->ChildTerminate();
-    Broker->Terminate();
-    Broker = nullptr;
-  }
-  void SignIn(const QString& AEmail, const QString& APassword)
-  {
-    View.reset();
-    StopBroker();
-    Broker = new TBroker();
-    Broker->SetBaseUrl(Standin.BaseUrl());
-    Broker->Start();
-    Broker->StartAuth(AEmail, APassword);
-    ASSERT_TRUE(WaitUntil([&] { return Broker->Auth()->State() != TDataState::Waiting; }, 10000));
-    ASSERT_EQ(Broker->Auth()->State(), TDataState::Success);
-    TAuth* auth = Broker->Auth();
-    TDataLock lock(auth);
-    auth->User()->SetIsAdmin(false);
-    Standin.ClearRequestLog();
-  }
   // The screen entered as the main window would, its role given by the test.
   void Enter(const TRights& ARights = TRights(), const QString& ATheme = QStringLiteral("light"))
   {
-    View.reset();
-    Main = std::make_unique<TTestFormMain>();
-    Main->setStyleSheet(TStyleBook::Sheet(ATheme));
-    Main->resize(1000, 700);
-    View = std::make_unique<TProbe>(Main.get(), Broker);
-    View->Rights = ARights;
-    View->resize(1000, 700);
-    View->SetTheme(ATheme);
-    View->SetLocale(QStringLiteral("ru"));
-    View->InitializeView();
-    View->ApplyScreenOptions();
-    Main->show();
-    View->show();
-    View->BeforeSwitchToView();
-    View->AfterSwitchToView();
-    ASSERT_TRUE(Settle());
+    TOwnGridTest::Enter<TViewTypeProperties>(QStringLiteral("type_properties"), ARights, ATheme);
   }
-  bool Settle()
-  {
-    return WaitUntil(
-        [&] {
-          QApplication::processEvents();
-          RViewBase next = View->ViewClass();
-          View->ScreenTasks(next);
-          return View->GetWaitState() == 0 && !View->IsBusy();
-        },
-        10000);
-  }
-  QJsonArray Requests(const QString& AMethod) const
-  {
-    QJsonArray found;
-    for (const QJsonValue& entry : Standin.RequestLog()) {
-      const QJsonObject o = entry.toObject();
-      if (o.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/type_properties")) &&
-          o.value(QStringLiteral("method")).toString() == AMethod)
-        found.append(entry);
-    }
-    return found;
-  }
-  static QString QueryOf(const QJsonValue& AEntry) { return AEntry.toObject().value(QStringLiteral("query")).toString(); }
+  QJsonArray Requests(const QString& AMethod) const { return TOwnGridTest::Requests(QStringLiteral("/type_properties"), AMethod); }
+  static QString QueryOf(const QJsonValue& AEntry) { return OwnGridTest::QueryOf(AEntry); }
   // The name a PUT or POST carried, as the service decoded it (the log joins decoded items, so the
   // name is what stands between its key and the next item the client writes).
   static QString SentName(const QJsonValue& AEntry)
@@ -168,23 +40,6 @@ class ViewTypeProperties : public ::testing::Test
     const qsizetype to = query.indexOf(QStringLiteral("&type_property[visible]="), from);
     return query.mid(from + key.size(), to < 0 ? -1 : to - from - key.size());
   }
-  TTMSFMXGrid* Grid() const { return View->findChild<TTMSFMXGrid*>(QStringLiteral("GridData")); }
-  int TitleCol() const { return View->ColumnOf(TOwnGridColumnKind::Title); }
-  QStringList Titles() const
-  {
-    QStringList titles;
-    for (int row = 1; row < Grid()->RowCount(); ++row) titles << Grid()->Cells(TitleCol(), row);
-    return titles;
-  }
-  int RowOf(const QString& ATitle) const { return int(Titles().indexOf(ATitle)) + 1; }
-  void Click(TOwnGridColumnKind AKind, int ARow) { Grid()->ClickAt(Grid()->CellRect(View->ColumnOf(AKind), ARow).center()); }
-  QLineEdit* Editor() const { return Grid()->viewport()->findChild<QLineEdit*>(QStringLiteral("EditTitle")); }
-
-  TTestStandin Standin;
-  TBroker* Broker = nullptr;
-  std::unique_ptr<TTestFormMain> Main;
-  std::unique_ptr<TProbe> View;
-  std::optional<TestGuards::TClockGuard> Clock;
 };
 
 }  // namespace ViewTypePropertiesTest
