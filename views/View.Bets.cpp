@@ -181,7 +181,13 @@ TViewBets::TPickCity TViewBets::PickCity = &ViewBets::PickCityDialog;
 TViewBets::TPickClientSystem TViewBets::PickClientSystem = &ViewBets::PickClientSystemDialog;
 
 TViewBets::TViewBets(QWidget* AParent, TBroker* ABroker)
-    : TViewBase(AParent, ABroker), FRoleRight(std::make_unique<TRoleRight>()), FBets(std::make_unique<TBets>())
+    : TViewBase(AParent, ABroker),
+      FRoleRight(std::make_unique<TRoleRight>()),
+      FBets(std::make_unique<TBets>()),
+      FStatusBetsRetrieve(std::make_shared<TBetsStatus>()),
+      FStatusBetAdd(std::make_shared<TBetStatus>()),
+      FStatusBetCheck(std::make_shared<TBetCheckStatus>()),
+      FStatusBetDelete(std::make_shared<TBetStatus>())
 {
   setObjectName(QStringLiteral("TViewBets"));
   BuildControls();
@@ -190,6 +196,10 @@ TViewBets::TViewBets(QWidget* AParent, TBroker* ABroker)
 TViewBets::~TViewBets()
 {
   for (TSave& save : FSaves) TData::WaitAndFree(save.Status, 10);
+  TData::WaitAndFree(FStatusBetsRetrieve, 10);
+  TData::WaitAndFree(FStatusBetAdd, 10);
+  TData::WaitAndFree(FStatusBetCheck, 10);
+  TData::WaitAndFree(FStatusBetDelete, 10);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -476,8 +486,7 @@ void TViewBets::BeforeSwitchToView()
 void TViewBets::AfterSwitchToView()
 {
   TViewBase::AfterSwitchToView();
-  const TBets* list = Broker() ? BrokerBets(Broker()) : nullptr;
-  const TDataState state = list ? list->State() : TDataState::Idle;
+  const TDataState state = FStatusBetsRetrieve->State();
   if (state != TDataState::Success && state != TDataState::Failed) {
     ShowWait();
     DisableClicks();
@@ -618,6 +627,16 @@ qint64 TViewBets::ClientSystemId() const
   return Broker()->Auth()->User()->ClientSystemId();
 }
 
+bool TViewBets::IsBusy() const
+{
+  for (const TBrokerTaskStatusBase* status : {static_cast<TBrokerTaskStatusBase*>(FStatusBetsRetrieve.get()),
+                                              static_cast<TBrokerTaskStatusBase*>(FStatusBetAdd.get()),
+                                              static_cast<TBrokerTaskStatusBase*>(FStatusBetCheck.get()),
+                                              static_cast<TBrokerTaskStatusBase*>(FStatusBetDelete.get())})
+    if (status->State() != TDataState::Idle) return true;
+  return false;
+}
+
 bool TViewBets::IsEditable() const
 {
   return FRoleRight->IsEditable();
@@ -751,9 +770,19 @@ void TViewBets::StartBetsRetrieve(int APage, int ACount)
   const bool isSortByCity = FSortColumn == ColCity;
   const bool isAsc = FSortColumn < 0 || FSortTags[FSortColumn] > 0;
   try {
-    if (TBets* list = BrokerBets(Broker())) list->Clear();
-    ::StartBetsRetrieve(Broker(), ClientSystemId(), APage > 0 ? APage : 1, ACount, FEditFilterTitle->text().trimmed(),
-                        FEditFilterCity->text().trimmed(), false, false, isSortByTitle, isSortByCity, isAsc);
+    TBetsRetrieveArgs args;
+    args.ClientSystemId = ClientSystemId();
+    args.Page = APage > 0 ? APage : 1;
+    args.Count = ACount;
+    args.TitleFilter = FEditFilterTitle->text().trimmed();
+    args.CityFilter = FEditFilterCity->text().trimmed();
+    args.VisibleFilter = false;
+    args.IsSortById = false;
+    args.IsSortByTitle = isSortByTitle;
+    args.IsSortByCity = isSortByCity;
+    args.IsSortAsc = isAsc;
+    // The status starts cleared: the page read is the only one it holds.
+    ::StartBetsRetrieve(Broker(), FStatusBetsRetrieve, args);
   } catch (...) {
     LogCurrentException(LogPrefix("StartBetsRetrieve"));
     return;
@@ -778,19 +807,19 @@ void TViewBets::CheckFilterTyping()
 
 void TViewBets::BetsRetrieveDone()
 {
-  TBets* list = Broker() ? BrokerBets(Broker()) : nullptr;
-  if (!list) return;
-  const TDataState state = list->State();
+  if (!Broker()) return;
+  TBetsStatus* status = FStatusBetsRetrieve.get();
+  const TDataState state = status->State();
   if (state == TDataState::Success) {
     TBets page;
     {
-      TDataLock lock(list);
-      list->SetState(TDataState::Idle);
-      page.Assign(list);
+      TDataLock lock(status);
+      status->SetState(TDataState::Idle);
+      if (lock) page.Assign(status->Entity());
     }
     ShowBets(&page);
   } else if (state == TDataState::Failed) {
-    list->SetState(TDataState::Idle);
+    status->SetState(TDataState::Idle);
     FBets->Clear();
     GridRowsClear();
     FLayoutPages->hide();
@@ -993,7 +1022,7 @@ void TViewBets::ButtonBetAddClicked()
     FSelectedBetId = -1;
     TBet bet;
     bet.SetClientSystemId(ClientSystemId());
-    StartBetAdd(Broker(), &bet);
+    ::StartBetAdd(Broker(), FStatusBetAdd, &bet);
     SetWaitState(2);
     DisableClicks();
     FButtonAdd->SetPicture(QImage());
@@ -1006,15 +1035,18 @@ void TViewBets::ButtonBetAddClicked()
 
 void TViewBets::BetAddDone()
 {
-  TStatusBetAdd* status = BrokerMember<TStatusBetAdd>(Broker(), TBrokerLegacyMember::StatusBetAdd);
-  if (!status || (status->State() != TDataState::Success && status->State() != TDataState::Failed)) return;
+  TBetStatus* status = FStatusBetAdd.get();
+  if (status->State() != TDataState::Success && status->State() != TDataState::Failed) return;
   SetWaitState(0);
   const bool isAdded = status->State() == TDataState::Success;
   if (!isAdded) {
     MakeError(status->RemoteState() == TRemoteDataState::Success ? ErrorAdd : ErrorConnection);
   } else {
     TBet bet;
-    status->Bet(&bet);
+    {
+      TDataLock lock(status);
+      if (lock) status->Entity()->CopyItemTo(&bet);
+    }
     bet.SetClientSystemId(ClientSystemId());
     FBets->Add(&bet);
     GridRowsUpdate();
@@ -1078,7 +1110,7 @@ void TViewBets::ButtonDeleteClicked()
     const qint64 id = FSelectedBetId;
     if (!AskDelete || !AskDelete(this, QStringLiteral("Вы действительно желаете удалить строку?"))) return;
     FSelectedBetId = id;
-    StartBetCheck(Broker(), id);
+    ::StartBetCheck(Broker(), FStatusBetCheck, id);
     SetWaitState(4);
     DisableClicks();
   } catch (...) {
@@ -1088,13 +1120,21 @@ void TViewBets::ButtonDeleteClicked()
 
 void TViewBets::BetCheckDone()
 {
-  TStatusBetCheck* status = BrokerMember<TStatusBetCheck>(Broker(), TBrokerLegacyMember::StatusBetCheck);
-  if (!status || (status->State() != TDataState::Success && status->State() != TDataState::Failed)) return;
+  TBetCheckStatus* status = FStatusBetCheck.get();
+  if (status->State() != TDataState::Success && status->State() != TDataState::Failed) return;
   SetWaitState(0);
+  bool isUsed = false;
+  if (status->State() == TDataState::Success) {
+    TDataLock lock(status);
+    isUsed = lock && status->Entity()->IsUsed();
+  }
   if (status->State() == TDataState::Failed) {
     MakeError(status->RemoteState() == TRemoteDataState::Success ? ErrorInUse : ErrorConnection);
+  } else if (isUsed) {
+    // The service still refers to the rate: it stays.
+    MakeError(ErrorInUse);
   } else {
-    StartBetDelete(Broker(), FSelectedBetId);
+    ::StartBetDelete(Broker(), FStatusBetDelete, FSelectedBetId);
     SetWaitState(5);
     DisableClicks();
   }
@@ -1103,8 +1143,8 @@ void TViewBets::BetCheckDone()
 
 void TViewBets::BetDeleteDone()
 {
-  TStatusBetDelete* status = BrokerMember<TStatusBetDelete>(Broker(), TBrokerLegacyMember::StatusBetDelete);
-  if (!status || (status->State() != TDataState::Success && status->State() != TDataState::Failed)) return;
+  TBetStatus* status = FStatusBetDelete.get();
+  if (status->State() != TDataState::Success && status->State() != TDataState::Failed) return;
   SetWaitState(0);
   if (status->State() == TDataState::Failed) {
     MakeError(status->RemoteState() == TRemoteDataState::Success ? ErrorDelete : ErrorConnection);

@@ -3,8 +3,10 @@
 // toolkit. Every cell change is sent at once; each save's own status is watched, so that a save
 // the service refuses shows "Не удается обновить ставку" instead of looking stored.
 //
-// The screen works through the broker's own result objects (the role, the companies, the bets
-// list, the add, check and delete statuses); an administrator of the service picks the company.
+// The screen's list, add, check and delete report into status objects of its own, so that no
+// dialog asking the broker for bets takes its answers, nor the screen theirs; the role and the
+// companies come through the broker's result objects. A delete goes out only after the service
+// said the rate is not in use. An administrator of the service picks the company.
 // Its numbered buttons run their actions from ScreenTasks on the program clock:
 //   1 add, 2 company "...", 3 a row's city "...", 4 a row's delete, 5 page size, 6 first page,
 //   7 previous page, 8 next page, 9 last page.
@@ -102,6 +104,8 @@ class TViewBets final : public TViewBase
   bool IsEditable() const;
   // Saves whose outcome has not been taken yet.
   int PendingSaves() const noexcept { return int(FSaves.size()); }
+  // Whether a list, add, check or delete of the screen runs or its outcome is not taken yet.
+  bool IsBusy() const;
   // The error label's text (empty when no message is shown).
   QString ErrorText() const;
   // The text an error mask shows.
@@ -213,4 +217,9 @@ class TViewBets final : public TViewBase
   int FFlashColumn = -1;
   qint64 FFlashStarted = 0;
   QList<TSave> FSaves;
+  // The screen's own status objects (shared with their tasks).
+  TBetsStatusPtr FStatusBetsRetrieve;
+  TBetStatusPtr FStatusBetAdd;
+  TBetCheckStatusPtr FStatusBetCheck;
+  TBetStatusPtr FStatusBetDelete;
 };

@@ -86,3 +86,23 @@ int StartBetUpdate(TBroker* ABroker, const TStatusBetSavePtr& AStatus, const TBe
   BrokerCheckStart(ABroker, AStatus.get(), ABet, "Empty data");
   return StartDictionaryFor<TBrokerTaskBetSave>(ABroker, AStatus, {.IsRefused = ABet->Id() < 0}, ABet);
 }
+
+int StartBetAdd(TBroker* ABroker, const TBetStatusPtr& AStatus, const TBet* ABet)
+{
+  return StartDictionaryFor<TBrokerTaskBetAdd>(ABroker, AStatus, {.IsRefused = !ABet}, ABet);
+}
+
+int StartBetCheck(TBroker* ABroker, const TBetCheckStatusPtr& AStatus, qint64 ABetId)
+{
+  return StartDictionaryFor<TBrokerTaskBetCheck>(ABroker, AStatus, {.IsRefused = ABetId < 0}, ABetId);
+}
+
+int StartBetDelete(TBroker* ABroker, const TBetStatusPtr& AStatus, qint64 ABetId)
+{
+  return StartDictionaryFor<TBrokerTaskBetDelete>(ABroker, AStatus, {.IsRefused = ABetId < 0}, ABetId);
+}
+
+int StartBetsRetrieve(TBroker* ABroker, const TBetsStatusPtr& AStatus, const TBetsRetrieveArgs& AArgs)
+{
+  return StartDictionaryFor<TBrokerTaskBetsRetrieve>(ABroker, AStatus, {}, AArgs);
+}

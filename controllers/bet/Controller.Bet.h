@@ -1,6 +1,7 @@
 // Bets and the service: the reader of a bet and the five operations of the older generation,
-// whose results go into the broker's members. The add status keeps the whole bet the service
-// stored (its town's name included), not only its id.
+// whose results go into the broker's members or, started with a status object, into that object,
+// which its caller owns. The add status keeps the whole bet the service stored (its town's name
+// included), not only its id.
 #pragma once
 
 #include "controllers/Controller.Dictionary.h"
@@ -89,3 +90,18 @@ int StartBetUpdate(TBroker* ABroker, const TStatusBetSavePtr& AStatus, const TBe
 void StartBetsRetrieve(TBroker* ABroker, qint64 AClientSystemId, int APage, int ACount, const QString& ATitleFilter,
                        const QString& ACityFilter, bool AVisibleFilter, bool AIsSortById, bool AIsSortByTitle,
                        bool AIsSortByCity, bool AIsSortAsc);
+
+// Status objects a caller owns: an entry (add, delete), the in-use answer of a check, a page.
+using TBetStatus = TBrokerTaskStatus<TBrokerLegacyStatusItem<TBet>>;
+using TBetStatusPtr = std::shared_ptr<TBetStatus>;
+using TBetCheckStatus = TBrokerTaskStatus<TBrokerLegacyStatusCheck>;
+using TBetCheckStatusPtr = std::shared_ptr<TBetCheckStatus>;
+using TBetsStatus = TBrokerTaskStatus<TBets>;
+using TBetsStatusPtr = std::shared_ptr<TBetsStatus>;
+
+// The same operations into the caller's status: each begins it (previous result cleared, Waiting)
+// and queues the task; an id below 0 fails it at once and sends nothing. The answer of the start.
+int StartBetAdd(TBroker* ABroker, const TBetStatusPtr& AStatus, const TBet* ABet);
+int StartBetCheck(TBroker* ABroker, const TBetCheckStatusPtr& AStatus, qint64 ABetId);
+int StartBetDelete(TBroker* ABroker, const TBetStatusPtr& AStatus, qint64 ABetId);
+int StartBetsRetrieve(TBroker* ABroker, const TBetsStatusPtr& AStatus, const TBetsRetrieveArgs& AArgs);

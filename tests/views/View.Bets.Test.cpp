@@ -30,6 +30,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace ViewBetsTest {
@@ -163,7 +164,7 @@ class ViewBetsService : public AuthTest::StandinBroker
   {
     return WaitUntil([&] {
       Tick();
-      return View->GetWaitState() == 0 && BrokerBets(Broker)->State() == TDataState::Idle && !View->IsWaitShown();
+      return View->GetWaitState() == 0 && !View->IsBusy() && !View->IsWaitShown();
     }, 10000);
   }
   bool WaitSaves()
@@ -391,6 +392,52 @@ TEST_F(ViewBetsService, ARefusedDeleteKeepsTheRowAndSaysSo)
   ASSERT_TRUE(WaitIdle());
   EXPECT_EQ(View->ErrorText(), QStringLiteral("Не удается удалить ставку"));
   EXPECT_GE(View->Bets()->IndexOfById(id), 0);
+}
+
+TEST_F(ViewBetsService, ARateStillInUseIsNotDeletedAndSaysSo)
+{
+  Open();
+  ASSERT_GT(View->Bets()->Count(), 0);
+  const qint64 id = View->Bets()->GetItem(0)->Id();
+  const TSeamGuard<TViewBets::TAskDelete> seam(TViewBets::AskDelete, [](TViewBets*, const QString&) { return true; });
+  // The service's "false" with a 2xx status: something still refers to the rate.
+  ASSERT_TRUE(Standin.AddFault(QJsonObject{{"path", "/bets/entity_link_check"}, {"method", "GET"}, {"kind", "answer"}, {"status", 200},
+                                           {"body", QJsonObject{{"success", false}}}}));
+  View->ButtonDeleteClick(id);
+  PressDue();
+  ASSERT_TRUE(WaitIdle());
+  EXPECT_EQ(RequestsTo(QStringLiteral("/bets/entity_link_check")).size(), 1);
+  EXPECT_TRUE(RequestsTo(QStringLiteral("/bets/") + QString::number(id), QStringLiteral("DELETE")).isEmpty());
+  EXPECT_EQ(View->ErrorText(), QStringLiteral("Ставка используется, удаление невозможно"));
+  EXPECT_GE(View->Bets()->IndexOfById(id), 0);
+}
+
+// A dialog that asks the broker for bets (into the broker's list) while the screen reads a page:
+// each keeps its own answer.
+TEST_F(ViewBetsService, ABrokerListReadMeanwhileNeitherTakesNorMixesWithTheScreensPage)
+{
+  Open();
+  const int count = View->Bets()->Count();
+  ASSERT_GT(count, 0);
+  TBets* shared = BrokerBets(Broker);
+  shared->Clear();
+  View->ApplyItemsPerPage(25);
+  StartBetsRetrieve(Broker, 1, 1, 50, QStringLiteral("no such rate"), QString(), true, false, true, false, true);
+  int taken = -1;
+  ASSERT_TRUE(WaitUntil([&] {
+    Tick();
+    if (shared->State() == TDataState::Success || shared->State() == TDataState::Failed) {
+      TDataLock lock(shared);
+      taken = shared->State() == TDataState::Success ? shared->Count() : -2;
+      shared->SetState(TDataState::Idle);
+    }
+    return taken != -1 && View->GetWaitState() == 0 && !View->IsBusy() && !View->IsWaitShown();
+  }, 10000));
+  EXPECT_EQ(taken, 0) << "the dialog gets its own empty answer";
+  const int shown = std::min(count, 25);
+  EXPECT_EQ(View->Bets()->Count(), shown);
+  EXPECT_EQ(Grid()->RowCount(), shown + 1);
+  for (int i = 0; i < shown; ++i) EXPECT_EQ(View->Bets()->GetItem(i)->ClientSystemId(), 1);
 }
 
 TEST_F(ViewBetsService, TheCompanySelectorIsOnlyForAServiceAdministrator)

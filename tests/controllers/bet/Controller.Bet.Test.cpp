@@ -6,10 +6,12 @@
 #include "controllers/Dictionary.TestSupport.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace ControllerBetTest {
@@ -215,5 +217,64 @@ TEST_F(BetService, AnAcceptedAddWithoutAStoredBetIsNoAnswer)
     ASSERT_EQ(AddStatus()->Bet(&stored), 0);
     EXPECT_EQ(stored.Id(), -1) << "no earlier result reads as this add's";
   }
+  EXPECT_EQ(SignInCount(), 0);
+}
+
+// Statuses a caller owns take their own answers: a screen's page, add, check and delete never pass
+// through the broker's members, where a dialog polling them could take them.
+TEST_F(BetService, TheCallersOwnStatusesTakeTheAnswersAndTheBrokersMembersStayUntouched)
+{
+  ASSERT_TRUE(SignIn());
+  const auto page = std::make_shared<TBetsStatus>();
+  TBetsRetrieveArgs args;
+  args.ClientSystemId = TenantId();
+  args.Count = 2;
+  args.IsSortById = true;
+  StartBetsRetrieve(Broker, page, args);
+  ASSERT_TRUE(Finished(page.get()));
+  EXPECT_EQ(page->Entity()->Count(), 2);
+  EXPECT_EQ(page->Entity()->GetItem(0)->City(), QStringLiteral("Москва"));
+
+  const auto added = std::make_shared<TBetStatus>();
+  TBet bet;
+  bet.SetFields({-1, TenantId(), QStringLiteral("Курьер"), true, 1, QString(), 10, 5});
+  StartBetAdd(Broker, added, &bet);
+  ASSERT_TRUE(Finished(added.get()));
+  TBet stored;
+  ASSERT_EQ(added->Entity()->CopyItemTo(&stored), 0);
+  ASSERT_GE(stored.Id(), 0);
+  EXPECT_EQ(stored.City(), QStringLiteral("Москва"));
+
+  // The service's "false" with a 2xx status: the entry is in use.
+  const auto check = std::make_shared<TBetCheckStatus>();
+  for (const bool isUsed : {false, true}) {
+    Standin.ClearFaults();
+    if (isUsed) {
+      ASSERT_TRUE(Standin.AddFault(QJsonObject{{"path", "/bets/entity_link_check"}, {"method", "GET"}, {"kind", "answer"}, {"status", 200},
+                                               {"body", QJsonObject{{"success", false}}}}));
+    }
+    StartBetCheck(Broker, check, stored.Id());
+    ASSERT_TRUE(Finished(check.get()));
+    EXPECT_EQ(check->Entity()->IsUsed(), isUsed);
+  }
+  Standin.ClearFaults();
+  const auto removed = std::make_shared<TBetStatus>();
+  StartBetDelete(Broker, removed, stored.Id());
+  ASSERT_TRUE(Finished(removed.get()));
+
+  EXPECT_EQ(BrokerBets(Broker)->Count(), 0);
+  EXPECT_EQ(BrokerBets(Broker)->State(), TDataState::Idle);
+  for (const TBrokerLegacyMember member : {TBrokerLegacyMember::StatusBetAdd, TBrokerLegacyMember::StatusBetCheck, TBrokerLegacyMember::StatusBetDelete})
+    EXPECT_EQ(Member<TRemoteData>(member)->State(), TDataState::Idle);
+
+  // Without an id nothing is sent and the status ends at once.
+  const qsizetype sent = Lines(QStringLiteral("/bets")).size();
+  StartBetCheck(Broker, check, -1);
+  StartBetDelete(Broker, removed, -1);
+  for (const TBrokerTaskStatusBase* status : {static_cast<TBrokerTaskStatusBase*>(check.get()), static_cast<TBrokerTaskStatusBase*>(removed.get())}) {
+    EXPECT_EQ(status->State(), TDataState::Failed);
+    EXPECT_EQ(status->RemoteState(), TRemoteDataState::ConnectFailed);
+  }
+  EXPECT_EQ(Lines(QStringLiteral("/bets")).size(), sent);
   EXPECT_EQ(SignInCount(), 0);
 }
