@@ -106,7 +106,7 @@ TViewProducts::TListDialogStart& TViewProducts::ListDialogStart()
 
 void TViewProducts::LazyRegisterView()
 {
-  (void)Registered;
+  (void)ViewProducts::Registered;
 }
 
 QString TViewProducts::ErrorMessage(quint64 AErrorMask)
