@@ -45,14 +45,14 @@ TOwnGridSetup MakeSetup()
   setup.RightLevel = TOwnGridRightLevel::Editable;
   setup.Columns = {
       {K::Title, QStringLiteral("Название"), 300, QStringLiteral("TitleWidth"), TagOf(T::ColTitle), QString(), Qt::AlignLeft},
-      {K::CheckBox, QStringLiteral("По умолчанию"), 90, QStringLiteral("IsDefaultWidth"), TagOf(T::ColIsDefault), QString(), Qt::AlignHCenter},
-      {K::Painted, QStringLiteral("Управление"), 500, QStringLiteral("ButtonsWidth"), TagOf(T::ColButtons), QString(), Qt::AlignLeft},
-      {K::Text, QStringLiteral("Автор"), 200, QStringLiteral("AuthorWidth"), TagOf(T::ColAuthor), QString(), Qt::AlignLeft},
-      {K::Text, QStringLiteral("Дата создания"), 100, QStringLiteral("CreatedWidth"), TagOf(T::ColCreated), QString(), Qt::AlignHCenter},
-      {K::Text, QStringLiteral("Дата последнего изменения"), 100, QStringLiteral("UpdatedWidth"), TagOf(T::ColUpdated), QString(),
+      {K::CheckBox, QStringLiteral("По умолчанию"), 90, QStringLiteral("IsDefaultWidth"), TagOf(T::ColIsDefault), QStringLiteral("IsDefault"), Qt::AlignHCenter},
+      {K::Painted, QStringLiteral("Управление"), 500, QStringLiteral("ButtonsWidth"), TagOf(T::ColButtons), QStringLiteral("Buttons"), Qt::AlignLeft},
+      {K::Text, QStringLiteral("Автор"), 200, QStringLiteral("AuthorWidth"), TagOf(T::ColAuthor), QStringLiteral("Author"), Qt::AlignLeft},
+      {K::Text, QStringLiteral("Дата создания"), 100, QStringLiteral("CreatedWidth"), TagOf(T::ColCreated), QStringLiteral("Created"), Qt::AlignHCenter},
+      {K::Text, QStringLiteral("Дата последнего изменения"), 100, QStringLiteral("UpdatedWidth"), TagOf(T::ColUpdated), QStringLiteral("Updated"),
        Qt::AlignHCenter},
-      {K::CheckBox, QStringLiteral("Видимость"), 70, QStringLiteral("VisibleWidth"), TagOf(T::ColVisible), QString(), Qt::AlignHCenter},
-      {K::DeleteButton, QStringLiteral("Удаление"), 70, QStringLiteral("DeleteWidth"), TagOf(T::ColDelete), QString(), Qt::AlignHCenter},
+      {K::CheckBox, QStringLiteral("Видимость"), 70, QStringLiteral("VisibleWidth"), TagOf(T::ColVisible), QStringLiteral("Visible"), Qt::AlignHCenter},
+      {K::DeleteButton, QStringLiteral("Удаление"), 70, QStringLiteral("DeleteWidth"), TagOf(T::ColDelete), QStringLiteral("Delete"), Qt::AlignHCenter},
   };
   // Without the right the delete column stays, its buttons hidden.
   setup.IsDeleteColumnOnlyWhenEditable = false;
