@@ -497,6 +497,12 @@ void TViewBets::AfterSwitchToView()
   if (!IsViewHelp(PrevView())) FGrid->scrollToTop();
 }
 
+QString TViewBets::GetBookmarkTitle()
+{
+  // The screen's caption: the framework's guess by name would take the title column's header.
+  return FLabelTitle ? FLabelTitle->text() : QString();
+}
+
 bool TViewBets::GetIsBookmarked()
 {
   return FButtonBookmark->isChecked();

@@ -77,6 +77,7 @@ class TViewBets final : public TViewBase
   QString GetConfig() override;
   void SetConfig(const QString& AValue) override;
   bool GetIsBackAvaliable() override { return false; }
+  QString GetBookmarkTitle() override;
   bool GetIsBookmarked() override;
   void SetIsBookmarked(bool AValue) override;
   void InitializeHelp() override;

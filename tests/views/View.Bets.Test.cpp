@@ -217,6 +217,7 @@ TEST_F(ViewBetsService, ListsTheOwnCompanyByTitleAscendingWithItsPages)
   }
   EXPECT_EQ(View->findChild<QLabel*>(QStringLiteral("LabelPages"))->text(), QStringLiteral("1 / 1"));
   EXPECT_TRUE(View->findChild<TTemplateButton*>(QStringLiteral("RectangleAdd"))->isVisibleTo(View.get()));
+  EXPECT_EQ(View->GetBookmarkTitle(), QStringLiteral("СТАВКИ")) << "the tab shows the screen, not a column";
 }
 
 TEST_F(ViewBetsService, HeaderClicksSortTitleDescendingThenCityAscendingAndHideTheTitleMark)
